@@ -1,0 +1,16 @@
+#include "app/component_types.h"
+
+#include "platform/engine.h"
+
+namespace fb {
+
+void RegisterComponentTypes() {
+  RegisterPlatformTypes();
+  RegisterGameTypes();
+  RegisterAiTypes();
+  RegisterCharacterTypes();
+  RegisterUiTypes();
+  RegisterServiceTypes();
+}
+
+}  // namespace fb

@@ -1,0 +1,64 @@
+#include "platform/engine.h"
+
+#include "platform/math/random.h"
+#include "platform/scene/component_registry.h"
+#include "platform/scene/scenes.h"
+#include "platform/scene/world.h"
+
+namespace fb {
+namespace {
+
+/// The state that is no system's own: set up before them and dropped after them.
+struct RunState {
+  explicit RunState(const EngineOptions& options) {
+    Device::Reset(options.device);
+    Time::Reset();
+    Random::Seed(options.seed);
+    ComponentRegistry::ClearOverrides();
+    for (const std::string& assignment : options.overrides) ComponentRegistry::Override(assignment);
+  }
+};
+
+/// Lets go of scenes and assets once the objects are gone, while the systems that they use still stand.
+struct ContentRelease {
+  ~ContentRelease() {
+    Scenes::Reset();
+    Assets::ReleaseAll();
+  }
+};
+
+}  // namespace
+
+/// In the order in which they start.
+struct Engine::Systems {
+  explicit Systems(const EngineOptions& options) : run(options) {}
+
+  RunState run;
+  ContentRelease content;
+  World world;
+};
+
+Engine::Engine(const EngineOptions& options) : systems_(std::make_unique<Systems>(options)) {}
+Engine::~Engine() = default;
+
+void Engine::Step([[maybe_unused]] bool draw) {
+  World& world = systems_->world;
+  Time::BeginFrame();
+  world.RunStarts();
+  StepPhysics();
+  world.Run(Step::Frame);
+  world.Timers().RunDue();
+  world.Run(Step::Animation);
+  world.Run(Step::AfterFrame);
+  world.Timers().RunEndOfFrame();
+  world.CollectGarbage();
+  Scenes::EndFrame();
+}
+
+void Engine::StepPhysics() {
+  while (Time::BeginPhysicsStep()) {
+    systems_->world.Run(Step::Physics);
+  }
+}
+
+}  // namespace fb

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/device/device.h"
+
+namespace fb {
+
+enum class DisplayMode { None, Offscreen, Window };
+
+struct EngineOptions {
+  DeviceFacts device;
+  DisplayMode display = DisplayMode::None;
+  bool sound = false;
+  std::uint64_t seed = 1;
+  /// Each "Type.field=value".
+  std::vector<std::string> overrides;
+};
+
+/// Everything that one run of the game stands on. There is one at a time; the next starts afresh.
+class Engine {
+ public:
+  /// The packs must be mounted and the component types registered. Throws std::runtime_error with a line for
+  /// the player when it cannot start.
+  explicit Engine(const EngineOptions& options);
+  ~Engine();
+
+  /// One frame of logic, with a picture of it when `draw` is set and there is a display.
+  void Step(bool draw = false);
+
+ private:
+  struct Systems;
+
+  void StepPhysics();
+
+  std::unique_ptr<Systems> systems_;
+};
+
+/// Lets content name the components of the engine layer.
+void RegisterPlatformTypes();
+
+}  // namespace fb
