@@ -1,0 +1,53 @@
+// Every enemy and cut body of a level is made when it starts. A cache never grows.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "game/types.h"
+#include "platform/scene/component.h"
+
+namespace fb {
+
+class ObjectTemplate;
+class ResourceDeath;
+
+/// An object's layer tells whether it is free. One that comes back is hidden at once and free half a second
+/// later, so that it is not handed out again in the same moment.
+struct HumanCache {
+  using Copies = std::vector<Ref<SceneObject>>;
+
+  static constexpr int cache_inuse = 20;
+  static constexpr int cache_free = 21;
+
+  void Describe(Description& d);
+
+  Asset<ObjectTemplate> Prefab;
+  E_EnemyType EnemyType = E_EnemyType::None;
+  int MaxCount = 0;
+};
+
+struct LiveHumanCache : HumanCache {
+  void Init();
+  /// Empty when none is free.
+  Ref<SceneObject> Get();
+  /// False for an object that is not its own.
+  bool Return(SceneObject& enemy);
+
+  Copies Cache;
+};
+
+/// Holds `MaxCount` bodies of every cut.
+struct DeadHumanCache : HumanCache {
+  void Describe(Description& d);
+  void Init();
+  Ref<SceneObject> Get(E_DeadBodyType kind);
+  bool Return(SceneObject& body);
+
+  std::array<Copies, static_cast<int>(E_DeadBodyType::Max)> Cache;
+  Ref<ResourceDeath> m_deathResouce;
+};
+
+class LevelCache {};
+
+}  // namespace fb

@@ -1,0 +1,50 @@
+// The save files of the progression. Every query reads its file and every save rewrites it. A damaged file
+// gives way to its last good copy or, failing that, to the values of a first run.
+#pragma once
+
+#include "game/progression/progression_types.h"
+#include "platform/scene/component.h"
+
+namespace fb {
+
+class APIDatabase;
+
+/// Shares its object with the database, whose tables hold the first-run values.
+class SaveComponent : public Component {
+ protected:
+  const APIDatabase& Database() const;
+};
+
+class SaveDataCharacter : public SaveComponent {
+ public:
+  void SeedDataPlayer(TypePlayer type);
+  void SaveDataPlayer(TypePlayer type, const DataPlayer& data);
+  /// Its `Level` is not stored and reads as 0.
+  DataPlayer GetDataPlayer(TypePlayer type) const;
+  bool GetLockCharacter(TypePlayer type) const { return GetDataPlayer(type).m_Lock; }
+
+  void SeedEXPCharacter(TypePlayer type);
+  void SaveEXPCharacter(TypePlayer type, int exp, int LV);
+  int GetEXPPlayer(TypePlayer type) const;
+  int GetLVPlayer(TypePlayer type) const;
+};
+
+class SaveDataItems : public SaveComponent {
+ public:
+  void SeedDataItem(TypeItem slot);
+  void SaveDataItem(TypeItem slot, const DataItem& data);
+  DataItem GetDataItem(TypeItem slot) const;
+};
+
+class SaveDataSkill : public SaveComponent {
+ public:
+  void SeedSkillData(TypePlayer type, TypeSkill slot);
+  void SaveSkillData(TypePlayer type, TypeSkill slot, const DataSkill& data);
+  DataSkill GetDataSkill(TypePlayer type, TypeSkill slot) const;
+};
+
+class SaveOtherData : public Component {};
+class AllEnumData : public Component {};
+class ScriptableObjectCombatEnemy : public Component {};
+
+}  // namespace fb
