@@ -1,11 +1,19 @@
 // The design tables of content/tables/. Each is held as an Asset and never changed in play.
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "game/progression/progression_types.h"
 
 namespace fb {
+
+/// The first row whose member has the value; null when there is none.
+template <class Row, class Key>
+const Row* FindRow(const std::vector<Row>& rows, Key Row::*member, Key value) {
+  const auto row = std::ranges::find(rows, value, member);
+  return row == rows.end() ? nullptr : &*row;
+}
 
 /// A class: its unlock price in gems and its stats per level. The first row is its state on a first run.
 struct ClassTable {

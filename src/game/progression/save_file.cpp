@@ -1,0 +1,79 @@
+#include "game/progression/save_file.h"
+
+#include <cmath>
+#include <limits>
+
+#include "platform/device/device.h"
+#include "platform/device/log.h"
+#include "platform/storage/files.h"
+
+namespace fb {
+namespace {
+
+/// Every file ends with this many zeros.
+constexpr std::size_t kPaddingBytes = 128;
+
+BsonDocument Wrapped(std::string_view name, BsonDocument inner) {
+  BsonDocument outer;
+  outer.Add(name, std::move(inner));
+  return outer;
+}
+
+}  // namespace
+
+void SaveFields::operator()(std::string_view key, float& value) const {
+  double number = value;
+  Carry(key, number);
+  RequireInRange(key, std::abs(number) <= std::numeric_limits<float>::max());
+  value = static_cast<float>(number);
+}
+
+void SaveFields::RequireInRange(std::string_view key, bool inRange) {
+  if (!inRange) throw BsonError(fmt::format("\"{}\" is out of range", key));
+}
+
+SaveFile::SaveFile(const std::string& name, std::vector<std::string_view> nesting)
+    : file_(Device::Facts().dataDirectory / name),
+      copy_(Files::WithSuffix(file_, ".good")),
+      nesting_(std::move(nesting)) {}
+
+void SaveFile::Write(const Layout& layout) const {
+  BsonDocument document;
+  layout(SaveFields::Writing(document));
+  for (auto name = nesting_.rbegin(); name != nesting_.rend(); ++name)
+    document = Wrapped(*name, std::move(document));
+  document.Add("bytes", BsonDocument::Bytes(kPaddingBytes));
+  const BsonDocument::Bytes bytes = document.Encode();
+  if (Files::WriteAll(file_, bytes)) Files::WriteAll(copy_, bytes);
+}
+
+bool SaveFile::Read(const Layout& layout) const {
+  if (ReadOrKeepAside(file_, layout)) return true;
+  if (!Files::Exists(copy_) || !ReadOrKeepAside(copy_, layout)) return false;
+  Write(layout);
+  return true;
+}
+
+bool SaveFile::IsNew() const { return !Files::Exists(file_) && !Files::Exists(copy_); }
+
+void SaveFile::ReadFrom(const std::filesystem::path& file, const Layout& layout) const {
+  const auto bytes = Files::ReadAll(file);
+  if (!bytes) throw BsonError("it is missing or unreadable");
+  const BsonDocument root = BsonDocument::Decode(*bytes);
+  const BsonDocument* values = &root;
+  for (const std::string_view name : nesting_) values = &values->Get<BsonDocument>(name);
+  layout(SaveFields::Reading(*values));
+}
+
+bool SaveFile::ReadOrKeepAside(const std::filesystem::path& file, const Layout& layout) const {
+  try {
+    ReadFrom(file, layout);
+    return true;
+  } catch (const BsonError& damage) {
+    Log::Error("the save file {} is damaged: {}", file.string(), damage.what());
+    Files::KeepAside(file);
+    return false;
+  }
+}
+
+}  // namespace fb

@@ -1,0 +1,62 @@
+#include "platform/storage/files.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include "platform/device/log.h"
+
+namespace fb::Files {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Closer {
+  void operator()(std::FILE* stream) const { std::fclose(stream); }
+};
+using Stream = std::unique_ptr<std::FILE, Closer>;
+
+bool WriteAndSync(const fs::path& file, std::span<const std::uint8_t> bytes) {
+  const Stream stream(std::fopen(file.c_str(), "wb"));
+  return stream && (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, stream.get()) == 1) &&
+         std::fflush(stream.get()) == 0 && fdatasync(fileno(stream.get())) == 0;
+}
+
+}  // namespace
+
+std::optional<std::vector<std::uint8_t>> ReadAll(const fs::path& file) {
+  std::error_code error;
+  const std::uintmax_t size = fs::file_size(file, error);
+  const Stream stream(error ? nullptr : std::fopen(file.c_str(), "rb"));
+  if (!stream) return std::nullopt;
+  std::vector<std::uint8_t> bytes(size);
+  if (size > 0 && std::fread(bytes.data(), size, 1, stream.get()) != 1) return std::nullopt;
+  return bytes;
+}
+
+bool WriteAll(const fs::path& file, std::span<const std::uint8_t> bytes) {
+  const fs::path draft = WithSuffix(file, ".new");
+  if (WriteAndSync(draft, bytes) && std::rename(draft.c_str(), file.c_str()) == 0) return true;
+  Log::Error("cannot write {}: {}", file.string(), std::strerror(errno));
+  unlink(draft.c_str());
+  return false;
+}
+
+void KeepAside(const fs::path& file) {
+  if (!Exists(file)) return;
+  fs::path aside = WithSuffix(file, ".damaged");
+  for (int number = 2; Exists(aside); ++number) aside = WithSuffix(file, fmt::format(".damaged{}", number));
+  if (std::rename(file.c_str(), aside.c_str()) != 0)
+    Log::Error("cannot keep {} aside: {}", file.string(), std::strerror(errno));
+}
+
+bool Exists(const fs::path& file) {
+  std::error_code ignored;
+  return fs::exists(file, ignored);
+}
+
+fs::path WithSuffix(fs::path file, std::string_view suffix) { return file += suffix; }
+
+}  // namespace fb::Files

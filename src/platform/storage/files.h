@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace fb::Files {
+
+/// Nothing when the file is missing or cannot be read.
+std::optional<std::vector<std::uint8_t>> ReadAll(const std::filesystem::path& file);
+
+/// Writes beside the file, syncs and renames, so that the file is always either the old or the new one.
+/// A failure is an error line and leaves the old one.
+bool WriteAll(const std::filesystem::path& file, std::span<const std::uint8_t> bytes);
+
+/// Renames a damaged file, if it is there, to a free name that starts with "<name>.damaged".
+void KeepAside(const std::filesystem::path& file);
+
+bool Exists(const std::filesystem::path& file);
+std::filesystem::path WithSuffix(std::filesystem::path file, std::string_view suffix);
+
+}  // namespace fb::Files
