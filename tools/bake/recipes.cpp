@@ -1,5 +1,7 @@
 #include "bake/baker.h"
 #include "bake/documents/documents.h"
+#include "bake/pictures/picture_set.h"
+#include "bake/pictures/raster.h"
 #include "bake/sound/music.h"
 #include "bake/sound/sound_bank.h"
 
@@ -7,11 +9,17 @@ namespace fb::bake {
 
 std::span<const Recipe> Recipes() {
   static constexpr Recipe kRecipes[] = {
-      {".sounds.yaml", "sound", BakeSoundBank},   {".music.yaml", "sound", BakeMusic},
-      {".scene.yaml", "documents", BakeDocument}, {".object.yaml", "documents", BakeDocument},
-      {".data.yaml", "documents", BakeDocument},  {".clips.yaml", "documents", BakeDocument},
-      {".glb", "documents", CopyReadyMade},       {".png", "documents", CopyReadyMade},
+      {".sounds.yaml", "sound", BakeSoundBank},
+      {".music.yaml", "sound", BakeMusic},
+      {".scene.yaml", "documents", BakeDocument},
+      {".object.yaml", "documents", BakeDocument},
+      {".data.yaml", "documents", BakeDocument},
+      {".clips.yaml", "documents", BakeDocument},
+      {".glb", "documents", CopyReadyMade},
+      {".png", "documents", CopyReadyMade},
       {".ogg", "documents", CopyReadyMade},
+      {".pictures.yaml", "pictures", BakePictureSet},
+      {".svg", "pictures", BakeSvg},
   };
   return kRecipes;
 }
