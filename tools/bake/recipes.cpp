@@ -1,5 +1,6 @@
 #include "bake/baker.h"
 #include "bake/documents/documents.h"
+#include "bake/pictures/film.h"
 #include "bake/pictures/picture_set.h"
 #include "bake/pictures/raster.h"
 #include "bake/sound/music.h"
@@ -9,6 +10,7 @@ namespace fb::bake {
 
 std::span<const Recipe> Recipes() {
   static constexpr Recipe kRecipes[] = {
+      {".film.yaml", "pictures", BakeFilm},
       {".sounds.yaml", "sound", BakeSoundBank},
       {".music.yaml", "sound", BakeMusic},
       {".scene.yaml", "documents", BakeDocument},

@@ -15,7 +15,8 @@ std::string Flatten(const Data& layer) {
   std::string text;
   for (const Data& item : layer.Items()) {
     if (layer.IsList()) text += Flatten(item);
-    if (layer.IsMap() && item.Key() != "layers") text += fmt::format(" {}=\"{}\"", item.Key(), item.AsText());
+    if (layer.IsMap() && item.IsScalar() && item.Key() != "layers")
+      text += fmt::format(" {}=\"{}\"", item.Key(), item.AsText());
   }
   return layer.IsMap() ? fmt::format("<g{}>{}</g>", text, Flatten(layer["layers"])) : text;
 }
