@@ -13,7 +13,7 @@ library_group(interface_libraries fmt glm)
 target_compile_definitions(interface_libraries INTERFACE GLM_FORCE_LEFT_HANDED)
 
 library_group(platform_libraries
-  sdl2 SDL2_ttf glesv2 bullet openal sndfile stb theoradec ogg sqlite3 libcurl physfs spdlog)
+  sdl2 SDL2_ttf glesv2 bullet-float64 openal sndfile stb theoradec ogg sqlite3 libcurl physfs spdlog)
 target_link_libraries(platform_libraries INTERFACE tinygltf)
 
 library_group(bake_libraries yaml-cpp librsvg-2.0 cairo fluidsynth sndfile stb theoraenc theoradec ogg libzip)

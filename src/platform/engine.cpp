@@ -1,6 +1,10 @@
 #include "platform/engine.h"
 
+#include "platform/audio/mixer.h"
+#include "platform/input/input.h"
 #include "platform/math/random.h"
+#include "platform/net/http.h"
+#include "platform/physics/physics_world.h"
 #include "platform/scene/component_registry.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/world.h"
@@ -13,6 +17,7 @@ struct RunState {
   explicit RunState(const EngineOptions& options) {
     Device::Reset(options.device);
     Time::Reset();
+    Input::Reset();
     Random::Seed(options.seed);
     ComponentRegistry::ClearOverrides();
     for (const std::string& assignment : options.overrides) ComponentRegistry::Override(assignment);
@@ -31,9 +36,11 @@ struct ContentRelease {
 
 /// In the order in which they start.
 struct Engine::Systems {
-  explicit Systems(const EngineOptions& options) : run(options) {}
+  explicit Systems(const EngineOptions& options) : run(options), mixer(options.sound) {}
 
   RunState run;
+  Mixer mixer;
+  PhysicsWorld physics;
   ContentRelease content;
   World world;
 };
@@ -44,12 +51,16 @@ Engine::~Engine() = default;
 void Engine::Step([[maybe_unused]] bool draw) {
   World& world = systems_->world;
   Time::BeginFrame();
+  Input::BeginFrame();
+  Http::Poll();
   world.RunStarts();
   StepPhysics();
   world.Run(Step::Frame);
   world.Timers().RunDue();
   world.Run(Step::Animation);
+  systems_->physics.FollowAll();
   world.Run(Step::AfterFrame);
+  Mixer::Update();
   world.Timers().RunEndOfFrame();
   world.CollectGarbage();
   Scenes::EndFrame();
@@ -58,6 +69,8 @@ void Engine::Step([[maybe_unused]] bool draw) {
 void Engine::StepPhysics() {
   while (Time::BeginPhysicsStep()) {
     systems_->world.Run(Step::Physics);
+    systems_->physics.FollowAll();
+    systems_->physics.ReportTriggers();
   }
 }
 

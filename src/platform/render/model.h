@@ -10,7 +10,7 @@
 namespace fb {
 
 /// The meshes, skeleton and clips of `<path>.glb`.
-struct Model {
+struct Model : ClipSet {
   static constexpr int kMostBones = 32;
 
   /// One mesh node, in the model's space.
@@ -29,8 +29,6 @@ struct Model {
   Box Bounds() const;
 
   std::vector<Part> parts;
-  std::vector<Bone> bones;
-  std::vector<Clip> clips;
 };
 
 }  // namespace fb

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/audio/audio_source.h"
+
+namespace fb {
+
+/// The sound device. Without one, everything here does nothing.
+class Mixer {
+ public:
+  explicit Mixer(bool wanted);
+  ~Mixer();
+
+  /// `isMain` marks the source's own clip, as against a one-shot. Without a source it sounds from `position`.
+  static void Start(const Asset<AudioClip>& clip, AudioSource* source, bool isMain, const Vec3& position);
+  static void Stop(const AudioSource& source, bool oneShotsToo);
+  /// Once a frame: brings volumes, pitches and places up to date.
+  static void Update();
+
+ private:
+  struct Output;
+
+  static inline Output* output_ = nullptr;
+  std::unique_ptr<Output> owned_;
+};
+
+}  // namespace fb

@@ -1,0 +1,112 @@
+#include "platform/physics/physics_world.h"
+
+#include <algorithm>
+
+#include "platform/physics/character_controller.h"
+
+namespace fb {
+namespace {
+
+/// How far a shape may move before its place in the tree is worked out again.
+constexpr double kSlack = 0.3;
+
+bool IsCharacter(const ColliderBody& body) { return body.owner.Kind() == Collider::Shape::Capsule; }
+btDbvtVolume VolumeOf(const Box& box) {
+  return btDbvtVolume::FromCE(ToBullet(box.center), ToBullet(box.size * 0.5f));
+}
+
+struct Collector : btDbvt::ICollide {
+  explicit Collector(std::vector<ColliderBody*>& list) : found(list) {}
+  void Process(const btDbvtNode* leaf) override { found.push_back(static_cast<ColliderBody*>(leaf->data)); }
+
+  std::vector<ColliderBody*>& found;
+};
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld() {
+  current_ = this;
+  for (auto* list : {&nearShapes_, &nearCharacters_, &characters_}) list->reserve(256);
+  for (auto* list : {&visits_, &earlierVisits_}) list->reserve(256);
+}
+
+btDbvt& PhysicsWorld::TreeOf(const ColliderBody& body) {
+  return IsCharacter(body) ? characterTree_ : shapeTree_;
+}
+std::vector<ColliderBody*>& PhysicsWorld::ListOf(const ColliderBody& body) {
+  return IsCharacter(body) ? characters_ : shapes_;
+}
+
+void PhysicsWorld::Add(ColliderBody& body) {
+  body.placeVersion = 0;
+  body.serial = ++nextSerial_;
+  body.FollowObject();
+  body.leaf = TreeOf(body).insert(VolumeOf(body.bounds), &body);
+  ListOf(body).push_back(&body);
+}
+
+void PhysicsWorld::Remove(ColliderBody& body) {
+  TreeOf(body).remove(std::exchange(body.leaf, nullptr));
+  std::erase(ListOf(body), &body);
+}
+
+void PhysicsWorld::Follow(ColliderBody& body) {
+  if (!body.FollowObject()) return;
+  btDbvtVolume volume = VolumeOf(body.bounds);
+  TreeOf(body).update(body.leaf, volume, kSlack);
+}
+
+void PhysicsWorld::FollowAll() {
+  for (ColliderBody* body : shapes_) Follow(*body);
+  for (ColliderBody* body : characters_) {
+    static_cast<CharacterController&>(body->owner).RideGround();
+    Follow(*body);
+  }
+}
+
+const std::vector<ColliderBody*>& PhysicsWorld::Query(const btDbvt& tree, const Box& box,
+                                                      std::vector<ColliderBody*>& found) {
+  found.clear();
+  Collector collector(found);
+  tree.collideTVNoStackAlloc(tree.m_root, VolumeOf(box), stack_, collector);
+  std::ranges::sort(found, {}, &ColliderBody::serial);
+  return found;
+}
+
+void PhysicsWorld::FindVisits() {
+  std::swap(visits_, earlierVisits_);
+  visits_.clear();
+  for (ColliderBody* body : characters_) {
+    const auto& character = static_cast<CharacterController&>(body->owner);
+    if (!character.detectCollisions) continue;
+    const UprightCapsule capsule{body->bounds.center, character.radius,
+                                 std::max(0.0f, character.height / 2 - character.radius)};
+    for (ColliderBody* volume : ShapesNear(capsule.Bounds())) {
+      if (volume->owner.trigger && volume->GapTo(capsule).distance < 0) {
+        visits_.push_back({{body->serial, volume->serial}, &body->owner, &volume->owner});
+      }
+    }
+  }
+}
+
+void PhysicsWorld::ReportTriggers() {
+  FindVisits();
+  for (const Visit& visit : earlierVisits_) {
+    if (std::ranges::find(visits_, visit) == visits_.end()) Report(visit, &Component::WhenTriggerLeft);
+  }
+  for (const Visit& visit : visits_) {
+    if (std::ranges::find(earlierVisits_, visit) == earlierVisits_.end())
+      Report(visit, &Component::WhenTriggerEntered);
+  }
+}
+
+void PhysicsWorld::Report(const Visit& visit, void (Component::*step)(Collider&)) {
+  Collider *character = visit.character.Get(), *volume = visit.volume.Get();
+  if (!character || !volume || !character->IsLive() || !volume->IsLive()) return;
+  // A volume that was switched off and on again has a new serial, and the old visit ends unreported.
+  if (visit.serials != std::pair(character->Body().serial, volume->Body().serial)) return;
+  TellComponents(volume->Object(), [&](Component& component) { (component.*step)(*character); });
+  TellComponents(character->Object(), [&](Component& component) { (component.*step)(*volume); });
+}
+
+}  // namespace fb
