@@ -1,0 +1,51 @@
+#pragma once
+
+#include "ui/controls/player_controls.h"
+#include "ui/sprites/sprite_ui.h"
+
+namespace fb {
+
+class GuiManager;
+
+/// Draws the joystick. Until it has been set up there is nothing to draw, and it ignores every call.
+class GuiControls {
+ public:
+  void SetUp(fb::GuiManager& manager);
+  void Reset();
+
+  /// It slides in from the left edge, and out again.
+  void Show();
+  void Hide();
+  void FadeIn();
+  void FadeOut();
+  void ShowForCustomize();
+  void HideAfterCustomize();
+
+  void SwitchToUseMode();
+  void SwitchToCombatMode() { SwitchToUseMode(); }
+  void SwitchToIngameMenu();
+
+  void JoystickDown();
+  /// Pixels from the middle.
+  void JoystickUpdate(Vec2 offset);
+  void JoystickUp();
+  void ResetControls() { JoystickUp(); }
+  void ButtonDown(PlayerControls::E_ButtonsName) {}
+  void ButtonUp(PlayerControls::E_ButtonsName) {}
+
+  bool On = false;
+  Ref<SpriteGameUI> SpriteBase;
+  Ref<SpriteGameUI> SpriteHat;
+  Ref<SpriteGameUI> SpriteRing;
+  Ref<SpriteGameUI> SpritePause;
+
+ private:
+  void Place(const Ref<SpriteGameUI>& sprite, Vec2 corner);
+  void PlaceOffScreen();
+  void SlideTo(Vec2 hat, Vec2 base);
+
+  Ref<SpriteUI> DefaultSpriteUI;
+  Ref<fb::GuiManager> GuiManager;
+};
+
+}  // namespace fb
