@@ -8,8 +8,6 @@
 namespace fb {
 namespace {
 
-constexpr int kArrowFinger = 1000;
-
 using Keys = std::bitset<static_cast<std::size_t>(Key::Count)>;
 
 struct State {
@@ -27,8 +25,8 @@ Touch* Find(int fingerId) {
 }
 
 const Touch* MouseTouch() {
-  const auto found =
-      std::ranges::find_if(state.touches, [](const Touch& touch) { return touch.fingerId != kArrowFinger; });
+  const auto found = std::ranges::find_if(
+      state.touches, [](const Touch& touch) { return touch.fingerId != Input::kArrowFinger; });
   return found == state.touches.end() ? nullptr : &*found;
 }
 
@@ -52,10 +50,10 @@ void HoldJoystickByKeys() {
   };
   const Vec2 push =
       Normalized(Vec2(axis(Key::Left, Key::Right), axis(Key::Down, Key::Up))) * state.joystickRadius;
-  const TouchPhase phase = push == Vec2(0)      ? TouchPhase::Ended
-                           : Find(kArrowFinger) ? TouchPhase::Moved
-                                                : TouchPhase::Began;
-  Apply({kArrowFinger, phase, state.joystickCenter + push});
+  const TouchPhase phase = push == Vec2(0)             ? TouchPhase::Ended
+                           : Find(Input::kArrowFinger) ? TouchPhase::Moved
+                                                       : TouchPhase::Began;
+  Apply({Input::kArrowFinger, phase, state.joystickCenter + push});
 }
 
 }  // namespace

@@ -23,6 +23,9 @@ enum class Key { None, A, R, X, One, Two, Three, Space, Escape, Return, Left, Ri
 /// What the player is doing in this frame. The mouse is a finger, and the first finger is the mouse.
 namespace Input {
 
+/// The finger that the arrow keys hold. It is not the mouse and presses no widget.
+inline constexpr int kArrowFinger = 1000;
+
 std::span<const Touch> Touches();
 Vec2 MousePosition();
 bool IsMouseHeld();
