@@ -8,7 +8,8 @@ namespace fb {
 
 /// How a surface is drawn: `<path>.data.yaml`, or a map written in place. A change shows on every renderer
 /// that uses it; MeshRenderer has the same setters for one renderer alone.
-struct Material {
+class Material {
+ public:
   enum class Shading { lit, unlit, water };
   enum class Blend { opaque, alpha, additive };
 
