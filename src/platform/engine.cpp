@@ -8,6 +8,7 @@
 #include "platform/scene/component_registry.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/world.h"
+#include "platform/storage/settings.h"
 
 namespace fb {
 namespace {
@@ -36,9 +37,11 @@ struct ContentRelease {
 
 /// In the order in which they start.
 struct Engine::Systems {
-  explicit Systems(const EngineOptions& options) : run(options), mixer(options.sound) {}
+  explicit Systems(const EngineOptions& options)
+      : run(options), settings(options.device.dataDirectory), mixer(options.sound) {}
 
   RunState run;
+  SettingsStore settings;
   Mixer mixer;
   PhysicsWorld physics;
   ContentRelease content;

@@ -38,7 +38,7 @@ void Remove(Data& map, std::string_view path, const Data& user) {
 }
 
 bool IsDirective(const std::string& key) {
-  return key == "use" || key == "with" || key == "without" || key == "params";
+  return key == "use" || key == "with" || key == "without" || key == "params" || key == "foreach";
 }
 
 }  // namespace
@@ -71,7 +71,7 @@ Data Expander::Expand(const Data& data, const std::string& file) {
 
 Data Expander::Expand(const Data& data, const Scope& scope) {
   if (data.IsScalar()) return ExpandScalar(data, scope);
-  if (data.IsMap()) return ExpandMap(data, scope);
+  if (data.IsMap()) return data.Find("foreach") ? Repeat(data, scope) : ExpandMap(data, scope);
   Data list(data.IsList() ? Data::Kind::List : Data::Kind::Null, data.Place());
   for (const Data& item : data.Items()) list.Push(Expand(item, scope));
   return list;
@@ -107,6 +107,20 @@ Data Expander::ExpandMap(const Data& map, const Scope& scope) {
   }
   if (!own.Items().empty()) Merge(result, std::move(own));
   return result;
+}
+
+Data Expander::Repeat(const Data& map, const Scope& scope) {
+  const Data ranges = Expand(map["foreach"], scope);
+  if (!ranges.IsMap() || ranges.Items().size() != 1) ranges.Fail("expected {name: [first, last]}");
+  const Data& range = ranges.Items().front();
+  const auto [first, last] = ReadAs<std::array<int, 2>>(range);
+  Data arguments = scope.arguments;
+  Data list(Data::Kind::List, map.Place());
+  for (int number = first; number <= last; ++number) {
+    arguments.Set(range.Key(), Data(std::to_string(number), range.Place()));
+    list.Push(ExpandMap(map, {scope.file, arguments}));
+  }
+  return list;
 }
 
 Data Expander::Use(const Data& name, const Data& given, FileSet& taken, const Scope& scope) {

@@ -6,7 +6,8 @@
 
 namespace fb::bake {
 
-/// Resolves `use`, `with`, `without`, `params` and formulas (see docs/content.md). Throws ContentError.
+/// Resolves `use`, `with`, `without`, `params`, `foreach` and formulas (see docs/content.md). Throws
+/// ContentError.
 class Expander {
  public:
   /// Every file that is read is added to `used`.
@@ -25,6 +26,7 @@ class Expander {
   Data Expand(const Data& data, const Scope& scope);
   Data ExpandScalar(const Data& scalar, const Scope& scope);
   Data ExpandMap(const Data& map, const Scope& scope);
+  Data Repeat(const Data& map, const Scope& scope);
   Data Use(const Data& name, const Data& given, FileSet& taken, const Scope& scope);
   Data Instantiate(const Data& body, const std::string& file, const Data& given, FileSet& taken);
 
