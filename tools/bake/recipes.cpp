@@ -1,5 +1,6 @@
 #include "bake/baker.h"
 #include "bake/documents/documents.h"
+#include "bake/models/model_recipe.h"
 #include "bake/pictures/film.h"
 #include "bake/pictures/picture_set.h"
 #include "bake/pictures/raster.h"
@@ -11,6 +12,8 @@ namespace fb::bake {
 std::span<const Recipe> Recipes() {
   static constexpr Recipe kRecipes[] = {
       {".film.yaml", "pictures", BakeFilm},
+      {".model.yaml", "models", BakeModel},
+      {".models.yaml", "models", BakeModelSet},
       {".sounds.yaml", "sound", BakeSoundBank},
       {".music.yaml", "sound", BakeMusic},
       {".scene.yaml", "documents", BakeDocument},
