@@ -74,4 +74,12 @@ class WidgetPart : public Component {
   virtual bool Covers(const Placement&, const Vec2& /*point*/) const { return false; }
 };
 
+/// Visits the live parts of an object, in order.
+template <class Visit>
+void ForEachPart(const SceneObject& object, Visit&& visit) {
+  for (const auto& component : object.Components()) {
+    if (auto* part = dynamic_cast<WidgetPart*>(component.get()); part && part->IsLive()) visit(*part);
+  }
+}
+
 }  // namespace fb
