@@ -8,6 +8,9 @@
 #include "platform/scene/component_registry.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/world.h"
+#include "platform/widgets/font.h"
+#include "platform/widgets/presses.h"
+#include "platform/widgets/widget_layer.h"
 #include "platform/storage/settings.h"
 
 namespace fb {
@@ -44,6 +47,7 @@ struct Engine::Systems {
   SettingsStore settings;
   Mixer mixer;
   PhysicsWorld physics;
+  WidgetLayer widgets;
   ContentRelease content;
   World world;
 };
@@ -55,6 +59,7 @@ void Engine::Step([[maybe_unused]] bool draw) {
   World& world = systems_->world;
   Time::BeginFrame();
   Input::BeginFrame();
+  Presses::Dispatch();
   Http::Poll();
   world.RunStarts();
   StepPhysics();
@@ -66,6 +71,7 @@ void Engine::Step([[maybe_unused]] bool draw) {
   Mixer::Update();
   world.Timers().RunEndOfFrame();
   world.CollectGarbage();
+  Font::Trim();
   Scenes::EndFrame();
 }
 

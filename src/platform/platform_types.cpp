@@ -5,10 +5,12 @@
 #include "platform/physics/character_controller.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/scene/component_registry.h"
+#include "platform/widgets/widget_layer.h"
 
 namespace fb {
 
 void RegisterPlatformTypes() {
+  WidgetLayer::RegisterTypes();
   ComponentRegistry::Add<Animator, AudioSource, AudioListener, AnalyticsClient>();
   ComponentRegistry::Add<BoxCollider, SphereCollider, PolygonCollider, CharacterController, RigidBody>();
 }

@@ -1,0 +1,55 @@
+#include "platform/widgets/text.h"
+
+#include "platform/widgets/paragraph.h"
+#include "support/engine_test.h"
+
+namespace fb {
+namespace {
+
+using TextTest = test::EngineTest;
+
+std::string Broken(std::string_view text, float width) {
+  Paragraph paragraph;
+  paragraph.Set(text, {.size = 20, .wrap = true}, {width, 1000});
+  std::string lines;
+  for (const Paragraph::Line& line : paragraph.Lines()) {
+    for (const Paragraph::Piece& piece : line.pieces) lines += piece.text;
+    lines += '|';
+  }
+  return lines;
+}
+
+TEST(Paragraph, BreaksAtSpacesAndBetweenChineseCharactersButNotBeforeTheirPunctuation) {
+  EXPECT_EQ(Broken("one two 12345\n\nend", 90), "one two|12345||end|");
+  EXPECT_EQ(Broken("一二三四。五六", 85), "一二三|四。五六|");
+  EXPECT_EQ(Broken("a <size=80>b</size> 1<2", 70), "a b|1<2|");
+}
+
+TEST(Font, ShrinksBeforeItOverflowsAndKnowsItsGlyphs) {
+  EXPECT_TRUE(Font::Overflows("Upgrade", {.size = 40}, {120, 50}));
+  EXPECT_FALSE(Font::Overflows("Upgrade", {.size = 40, .leastShrink = 0.6f}, {120, 50}));
+  for (const Face face : {Face::Body, Face::Bold, Face::Title}) {
+    EXPECT_FALSE(Font::LacksGlyph("Tiếng Việt\nРусский हिन्दी 中文，", face));
+    EXPECT_TRUE(Font::LacksGlyph("ไทย", face));
+  }
+}
+
+TEST(Font, JoinsDevanagariConsonants) {
+  const Typeface typeface{Face::Body, Script::Devanagari};
+  EXPECT_LT(typeface.Advance("क्ष"), 0.8f * (typeface.Advance("क") + typeface.Advance("ष")));
+}
+
+TEST_F(TextTest, FollowsTheLanguageAndRefusesMissingWordings) {
+  AddDocument("text/good.data", "go: {English: Go, VietName: Đi, Russian: Иди, Indian: चलो, Chinese: 走}");
+  AddDocument("text/bad.data", "go: {English: Go, VietName: Đi, Russian: Иди, Chinese: 走}");
+  LoadObjects("Label: {Text: {key: good/go}}");
+  Localization::SetCurrentLanguage("Russian");
+  Localization::SetCurrentLanguage("Latin");
+  EXPECT_EQ(Get<Text>("Label").Shown(), "Иди");
+  for (const char* key : {"good/stop", "bad/go", "none/go"}) {
+    EXPECT_THROW(ReadAs<Phrase>(Data(key)), ContentError) << key;
+  }
+}
+
+}  // namespace
+}  // namespace fb
