@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <charconv>
+#include <utility>
 
 namespace fb {
 namespace {
@@ -12,11 +13,14 @@ constexpr float kShrinkStep = 0.94f;
 bool IsDigit(char32_t letter) { return letter >= '0' && letter <= '9'; }
 
 /// Digits stand alone so that a running number needs no new pictures.
-bool StandsAlone(char32_t letter) { return letter <= ' ' || IsDigit(letter) || ScriptOf(letter) == Script::Han; }
+bool StandsAlone(char32_t letter) {
+  return letter <= ' ' || IsDigit(letter) || ScriptOf(letter) == Script::Han;
+}
 
 bool MayBreakBetween(char32_t before, char32_t letter) {
   constexpr std::u32string_view kClosing = U"，。、！？：；）》」』”…,.!?:;)%", kOpening = U"（《「『“(";
-  if (letter == ' ' || kClosing.find(letter) != kClosing.npos || kOpening.find(before) != kOpening.npos) return false;
+  if (letter == ' ' || kClosing.find(letter) != kClosing.npos || kOpening.find(before) != kOpening.npos)
+    return false;
   return before == ' ' || ScriptOf(before) == Script::Han || ScriptOf(letter) == Script::Han;
 }
 
@@ -27,7 +31,8 @@ bool TakeSizeTag(std::string_view& text, float plainSize, float& size) {
   if (end == text.npos) return false;
   if (text.starts_with(kClose)) {
     size = plainSize;
-  } else if (!text.starts_with(kOpen) || std::from_chars(&text[kOpen.size()], &text[end], size).ptr != &text[end]) {
+  } else if (!text.starts_with(kOpen) ||
+             std::from_chars(&text[kOpen.size()], &text[end], size).ptr != &text[end]) {
     return false;
   }
   text.remove_prefix(end + 1);

@@ -1,5 +1,8 @@
 #include "platform/widgets/word_atlas.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace fb {
 namespace {
 
