@@ -8,7 +8,7 @@ namespace {
 using KitTest = test::EngineTest;
 
 TEST_F(KitTest, WritingFitsItsWidgetsInEveryLanguage) {
-  LoadObjects(bake::ReadFile(test::ProjectFolder() / "tests/fixtures/kit_sheet.yaml"));
+  LoadObjects(bake::ReadWholeFile(test::ProjectFolder() / "tests/fixtures/kit_sheet.yaml"));
   const auto texts = World::FindAll<Text>();
   ASSERT_FALSE(texts.empty());
   for (const std::string_view language : Localization::kLanguages) {
