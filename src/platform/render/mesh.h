@@ -29,4 +29,6 @@ struct Mesh {
   mutable std::unique_ptr<DeviceCopy> deviceCopy;
 };
 
+Box Enclosing(const Box& a, const Box& b);
+
 }  // namespace fb

@@ -10,7 +10,7 @@
 namespace fb {
 
 class Animator;
-class Frustum;
+struct DrawItem;
 struct Mesh;
 struct Model;
 
@@ -44,7 +44,7 @@ class MeshRenderer : public Drawable {
   float GetFloat(std::string_view name) const;
 
   // The engine's side.
-  static void UpdateVisibility();
+  void NoteView(const Frustum* view) override;
   /// Draws, in this colour, what scenery hides of it.
   void SubmitSilhouette(DrawList& list, const Color& color);
 
@@ -60,7 +60,8 @@ class MeshRenderer : public Drawable {
 
  private:
   const Material& MaterialOf(std::size_t index) const;
-  struct DrawItem ItemOf(const Mesh& mesh, const Material& material) const;
+  DrawItem ItemOf(const Mesh& mesh, const Material& material) const;
+  Box BoundsOf(const Mesh& mesh) const;
   template <class Visit>
   void VisitParts(const DrawList& list, Visit visit);
 

@@ -8,6 +8,8 @@
 
 namespace fb {
 
+struct SpriteQuad;
+
 /// Sparks, blood, smoke, leaves and snow. A Vec2 field is the least and the most of a random value.
 class Particles : public Drawable {
  public:
@@ -93,6 +95,7 @@ class Particles : public Drawable {
   Ray DrawStart();
   Ray MotionOf(const Particle& particle, float age) const;
   void SubmitOne(DrawList& list, const Particle& particle) const;
+  SpriteQuad Oriented(const DrawList& list, const Ray& motion, float half, float degrees) const;
 
   std::vector<Particle> particles_;
   RandomSource random_;
