@@ -1,0 +1,42 @@
+#include "platform/render/display.h"
+
+#include "platform/device/device.h"
+#include "platform/render/gl/renderer.h"
+
+namespace fb {
+namespace {
+
+bool DrawsInSoftware() {
+  const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  return name.find("llvmpipe") != name.npos || name.find("softpipe") != name.npos;
+}
+
+}  // namespace
+
+Display::Display(bool shown)
+    : window_(shown), shown_(shown), inSoftware_(DrawsInSoftware()), renderer_(std::make_unique<gl::Renderer>()) {}
+
+Display::~Display() = default;
+
+void Display::PollEvents() {
+  if (shown_) window_.PollEvents();
+}
+
+void Display::Draw() {
+  const Rect place = window_.ScreenPlace();
+  const IVec2 fitting{place.width, place.height};
+  const IVec2 size = inSoftware_ ? glm::min(fitting, Device::Facts().screenSize) : fitting;
+  if (!target_ || target_->Size() != size) target_ = std::make_unique<gl::Target>(size, !inSoftware_);
+  statistics_ = renderer_->Draw(*target_);
+  if (!shown_) return glFinish();
+  target_->Show(place);
+  window_.Swap();
+}
+
+Asset<Texture> Display::Screenshot() {
+  const gl::Target target(Device::Facts().screenSize, true);
+  statistics_ = renderer_->Draw(target);
+  return target.Read();
+}
+
+}  // namespace fb
