@@ -1,10 +1,14 @@
 #include "platform/engine.h"
 
+#include <optional>
+
 #include "platform/audio/mixer.h"
 #include "platform/input/input.h"
 #include "platform/math/random.h"
 #include "platform/net/http.h"
 #include "platform/physics/physics_world.h"
+#include "platform/render/display.h"
+#include "platform/render/drawable.h"
 #include "platform/scene/component_registry.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/world.h"
@@ -21,6 +25,7 @@ struct RunState {
   explicit RunState(const EngineOptions& options) {
     Device::Reset(options.device);
     Time::Reset();
+    Texture::SetQualityLimit(0);
     Input::Reset();
     Random::Seed(options.seed);
     ComponentRegistry::ClearOverrides();
@@ -44,6 +49,7 @@ struct Engine::Systems {
       : run(options), settings(options.device.dataDirectory), mixer(options.sound) {}
 
   RunState run;
+  std::optional<Display> display;
   SettingsStore settings;
   Mixer mixer;
   PhysicsWorld physics;
@@ -52,12 +58,16 @@ struct Engine::Systems {
   World world;
 };
 
-Engine::Engine(const EngineOptions& options) : systems_(std::make_unique<Systems>(options)) {}
+Engine::Engine(const EngineOptions& options) : systems_(std::make_unique<Systems>(options)) {
+  if (options.display != DisplayMode::None) systems_->display.emplace(options.display == DisplayMode::Window);
+}
+
 Engine::~Engine() = default;
 
-void Engine::Step([[maybe_unused]] bool draw) {
+void Engine::Step(bool draw) {
   World& world = systems_->world;
   Time::BeginFrame();
+  if (systems_->display) systems_->display->PollEvents();
   Input::BeginFrame();
   Presses::Dispatch();
   Http::Poll();
@@ -69,10 +79,23 @@ void Engine::Step([[maybe_unused]] bool draw) {
   systems_->physics.FollowAll();
   world.Run(Step::AfterFrame);
   Mixer::Update();
+  Drawable::UpdateVisibility();
+  if (draw && systems_->display) systems_->display->Draw();
   world.Timers().RunEndOfFrame();
   world.CollectGarbage();
   Font::Trim();
   Scenes::EndFrame();
+}
+
+Asset<Texture> Engine::Screenshot() {
+  if (!systems_->display) systems_->display.emplace(false);
+  return systems_->display->Screenshot();
+}
+
+void Engine::SaveScreenshot(const std::filesystem::path& file) { Screenshot()->SaveAsPng(file); }
+
+FrameStatistics Engine::Statistics() const {
+  return systems_->display ? systems_->display->Statistics() : FrameStatistics();
 }
 
 void Engine::StepPhysics() {

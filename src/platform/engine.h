@@ -7,8 +7,11 @@
 #include <vector>
 
 #include "platform/device/device.h"
+#include "platform/render/frame_statistics.h"
 
 namespace fb {
+
+class Texture;
 
 enum class DisplayMode { None, Offscreen, Window };
 
@@ -31,6 +34,11 @@ class Engine {
 
   /// One frame of logic, with a picture of it when `draw` is set and there is a display.
   void Step(bool draw = false);
+
+  /// A picture of the world as it stands, in any display mode. Both throw std::runtime_error.
+  std::shared_ptr<Texture> Screenshot();
+  void SaveScreenshot(const std::filesystem::path& file);
+  FrameStatistics Statistics() const;
 
  private:
   struct Systems;

@@ -4,6 +4,14 @@
 #include "platform/net/analytics.h"
 #include "platform/physics/character_controller.h"
 #include "platform/physics/rigid_body.h"
+#include "platform/render/camera.h"
+#include "platform/render/highlight.h"
+#include "platform/render/lighting.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/particles.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/render/video_player.h"
+#include "platform/render/world_text.h"
 #include "platform/scene/component_registry.h"
 #include "platform/widgets/widget_layer.h"
 
@@ -12,6 +20,7 @@ namespace fb {
 void RegisterPlatformTypes() {
   WidgetLayer::RegisterTypes();
   ComponentRegistry::Add<Animator, AudioSource, AudioListener, AnalyticsClient>();
+  ComponentRegistry::Add<Camera, Lighting, Glow, MeshRenderer, SpriteRenderer, Highlight, Particles, WorldText, VideoPlayer>();
   ComponentRegistry::Add<BoxCollider, SphereCollider, PolygonCollider, CharacterController, RigidBody>();
 }
 

@@ -95,13 +95,9 @@ void Texture::Update(IVec2 corner, IVec2 size, std::span<const std::uint8_t> pix
   changedRows_ = {first ? corner.y : std::min(changedRows_.x, corner.y), std::max(changedRows_.y, end.y)};
 }
 
-std::string Texture::ToPng() const {
-  std::string png;
-  const auto append = [](void* text, void* bytes, int count) {
-    static_cast<std::string*>(text)->append(static_cast<const char*>(bytes), count);
-  };
-  stbi_write_png_to_func(append, &png, size_.x, size_.y, kChannels, Pixels().data(), 0);
-  return png;
+void Texture::SaveAsPng(const std::filesystem::path& file) const {
+  if (!stbi_write_png(file.c_str(), size_.x, size_.y, kChannels, Pixels().data(), 0))
+    throw std::runtime_error("Cannot write the picture " + file.string() + ". Check that its folder exists.");
 }
 
 IVec2 Texture::TakeChangedRows() const { return std::exchange(changedRows_, {}); }

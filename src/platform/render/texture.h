@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <span>
 #include <string>
 #include <string_view>
@@ -47,7 +48,8 @@ class Texture {
   /// Replaces a rectangle, whose corner is counted from the top left. Throws when it does not fit.
   void Update(IVec2 corner, IVec2 size, std::span<const std::uint8_t> pixels);
   std::span<const std::uint8_t> Pixels() const;
-  std::string ToPng() const;
+  /// Throws std::runtime_error when the file cannot be written.
+  void SaveAsPng(const std::filesystem::path& file) const;
 
   // The renderer's side.
   bool IsFromPack() const { return fromPack_; }
