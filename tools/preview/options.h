@@ -34,6 +34,7 @@ struct Options {
   std::string light;
   /// Models to stand at the target of a scene.
   std::vector<std::string> figures;
+  bool noFog = false;
   bool allActive = false;
 };
 

@@ -27,8 +27,9 @@ class Caption : public Component {
 namespace {
 
 /// The pitch and yaw of the camera. Figures face +Z, and the play camera sees them run to the right and near.
-const std::map<std::string, Vec3> kViews{{"play", {48, 235, 0}}, {"front", {6, 180, 0}}, {"quarter", {18, 205, 0}},
-                                         {"side", {4, 270, 0}},  {"back", {48, 0, 0}},   {"top", {89.9f, 0, 0}}};
+const std::map<std::string, Vec3> kViews{{"play", {48, 235, 0}},    {"front", {6, 180, 0}},
+                                         {"quarter", {18, 205, 0}}, {"side", {4, 270, 0}},
+                                         {"back", {48, 0, 0}},      {"top", {89.9f, 0, 0}}};
 
 template <class T>
 Asset<T> Required(Asset<T> asset, const std::string& name) {
@@ -50,7 +51,8 @@ void Strip(Data& object, const std::set<std::string>& kept, bool allActive) {
   }
 }
 
-const std::set<std::string> kSeen{"MeshRenderer", "SpriteRenderer", "Animator", "Particles", "Lighting", "Glow", "WorldText"};
+const std::set<std::string> kSeen{"MeshRenderer", "SpriteRenderer", "Animator", "Particles",
+                                  "Lighting",     "Glow",           "WorldText"};
 
 void Build(Data scene, const std::set<std::string>& kept, bool allActive) {
   for (Data& object : scene.Items()) Strip(object, kept, allActive);
@@ -61,7 +63,8 @@ void Build(Data scene, const std::set<std::string>& kept, bool allActive) {
 
 void AddTile(Mesh& floor, const Vec3& corner, const Color& color) {
   const int first = static_cast<int>(floor.vertices.size());
-  for (const Vec3& offset : {kZero, kForward, kForward + kRight, kRight}) floor.vertices.push_back(corner + offset);
+  for (const Vec3& offset : {kZero, kForward, kForward + kRight, kRight})
+    floor.vertices.push_back(corner + offset);
   floor.colors.resize(floor.vertices.size(), color);
   for (const int index : {0, 1, 2, 0, 2, 3}) floor.triangles.push_back(first + index);
 }
@@ -69,7 +72,9 @@ void AddTile(Mesh& floor, const Vec3& corner, const Color& color) {
 }  // namespace
 
 Stage::Stage(const Options& options, IVec2 usualSize)
-    : options_(options), engine_({.device = {.screenSize = options.size.x > 0 ? options.size : usualSize}}) {
+    : options_(options),
+      engine_({.device = {.screenSize = options.size.x > 0 ? options.size : usualSize,
+                          .dataDirectory = options.baked + "/../preview-data"}}) {
   camera_ = &SceneObject::Create("Preview camera").Add<Camera>();
   camera_->farPlane = 400;
   caption_ = &camera_->Object().Add<Caption>();
@@ -77,7 +82,9 @@ Stage::Stage(const Options& options, IVec2 usualSize)
 
 void Stage::AddStudio() {
   constexpr int kReach = 24;
-  Mesh& floor = SceneObject::Create("Floor").Add<MeshRenderer>().DynamicMesh();
+  MeshRenderer& renderer = SceneObject::Create("Floor").Add<MeshRenderer>();
+  renderer.SetMaterial(std::make_shared<Material>());
+  Mesh& floor = renderer.DynamicMesh();
   for (int x = -kReach; x < kReach; ++x) {
     for (int z = -kReach; z < kReach; ++z)
       AddTile(floor, {x, -0.01f, z}, (x + z) % 2 ? Color{0.6f, 0.6f, 0.53f} : Color{0.65f, 0.64f, 0.57f});
@@ -92,7 +99,8 @@ SceneObject& Stage::AddModel(const std::string& path) {
   SceneObject& object = SceneObject::Create(path);
   Animator& animator = object.Add<Animator>();
   animator.clips = {model};
-  for (const std::string& file : options_.clipFiles) animator.clips.push_back(Required(Assets::Load<ClipSet>(file), file));
+  for (const std::string& file : options_.clipFiles)
+    animator.clips.push_back(Required(Assets::Load<ClipSet>(file), file));
   if (!options_.clip.empty()) animator.Play(options_.clip);
   MeshRenderer& renderer = object.Add<MeshRenderer>();
   renderer.model = model;
@@ -101,7 +109,8 @@ SceneObject& Stage::AddModel(const std::string& path) {
   renderer.SetMaterial(Required(Assets::Load<Material>(material), material));
   std::size_t corners = 0;
   for (const Model::Part& part : model->parts) corners += part.mesh.triangles.size();
-  fmt::print("{}: {} triangles, {} parts, {} bones, {} clips\n", path, corners / 3, model->parts.size(), model->bones.size(), model->clips.size());
+  fmt::print("{}: {} triangles, {} parts, {} bones, {} clips\n", path, corners / 3, model->parts.size(),
+             model->bones.size(), model->clips.size());
   return object;
 }
 
@@ -120,6 +129,7 @@ void Stage::AddScene(const std::string& name) {
   std::set<std::string> kept = kSeen;
   if (!options_.eye && !options_.target && options_.names.size() == 1) kept.insert("Camera");
   Build(SceneDocument(name), kept, options_.allActive);
+  if (options_.noFog && Lighting::Current()) Lighting::Current()->fog = {1e6f, 2e6f};
   camera_->SetEnabled(Camera::Live().size() == 1);
 }
 
@@ -133,14 +143,17 @@ void Stage::Frame(const Box& box, const std::string& view) {
   const float fieldOfView = options_.fieldOfView > 0 ? options_.fieldOfView : 25;
   const Quat turn = FromEuler(kViews.at(view));
   const Vec3 seen = box.Transformed(Compose(kZero, Inverse(turn), Vec3(1))).size;
-  const float height = std::max(seen.y, seen.x * static_cast<float>(Screen::Height()) / static_cast<float>(Screen::Width()));
+  const float height =
+      std::max(seen.y, seen.x * static_cast<float>(Screen::Height()) / static_cast<float>(Screen::Width()));
   const float distance = (height * 0.54f / std::tan(Radians(fieldOfView) / 2) + seen.z / 4) / options_.zoom;
   const Vec3 target = options_.target.value_or(box.center);
   LookFrom(target - turn * kForward * distance, target, fieldOfView);
 }
 
 void Stage::Run(float seconds) {
-  for (int frame = std::max(1, static_cast<int>(std::lround(seconds * Time::kFramesPerSecond))); frame > 0; --frame) engine_.Step();
+  for (int frame = std::max(1, static_cast<int>(std::lround(seconds * Time::kFramesPerSecond))); frame > 0;
+       --frame)
+    engine_.Step();
 }
 
 void Stage::Shoot(const std::string& caption) {
@@ -148,7 +161,8 @@ void Stage::Shoot(const std::string& caption) {
   World::Current().RunStarts();
   pictures_.push_back(engine_.Screenshot());
   if (options_.subject != Options::Subject::Scene) return;
-  fmt::print("{}: {} triangles, {} draw calls\n", caption, engine_.Statistics().triangles, engine_.Statistics().drawCalls);
+  fmt::print("{}: {} triangles, {} draw calls\n", caption, engine_.Statistics().triangles,
+             engine_.Statistics().drawCalls);
 }
 
 void Stage::SaveSheet(int usualColumns) const {
@@ -157,7 +171,8 @@ void Stage::SaveSheet(int usualColumns) const {
   const int columns = std::min(count, options_.columns > 0 ? options_.columns : usualColumns);
   const IVec2 cell = pictures_.front()->Size();
   Texture sheet("sheet", cell * IVec2(columns, (count + columns - 1) / columns));
-  for (int i = 0; i < count; ++i) sheet.Update(cell * IVec2(i % columns, i / columns), cell, pictures_[i]->Pixels());
+  for (int i = 0; i < count; ++i)
+    sheet.Update(cell * IVec2(i % columns, i / columns), cell, pictures_[i]->Pixels());
   sheet.SaveAsPng(options_.out);
 }
 

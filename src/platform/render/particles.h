@@ -76,7 +76,7 @@ class Particles : public Drawable {
   Asset<Texture> texture;
   Facing facing = Facing::camera;
   /// Facing its velocity, it is as long as it flies in this many seconds.
-  float stretch = 0.05f;
+  float stretch = 0.08f;
   bool additive = false;
 
  private:

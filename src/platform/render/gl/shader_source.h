@@ -113,11 +113,12 @@ vec3 Lit(vec3 color) {
   float band = 0.42 * Cut(0.03, 30.0, vLight.x) + 0.42 * Cut(toSun.w, 30.0, vLight.x) + 0.2 * vLight.x;
 #if MOTTLED
   vec3 marks = Noise(vGrain);
-  color *= 0.915 + 0.11 * marks.g + 0.06 * marks.b;
+  color *= 0.955 + 0.04 * Cut(0.5, 26.0, marks.b * 0.72 + marks.g * 0.28) + 0.035 * Cut(0.7, 12.0, marks.g);
   float cloud = Noise(vWorld.xz / 70.0 + eye.w * vec2(0.004, 0.002)).r + 0.05 * marks.g;
-  band *= 1.0 - sun.w * Cut(0.56, 14.0, cloud);
+  band *= 1.0 - sun.w * Cut(0.57, 40.0, cloud);
 #endif
-  vec3 light = mix(shade.rgb, sun.rgb, band) + Glows();
+  vec3 light = mix(shade.rgb, sun.rgb, band);
+  light += Glows() * (1.4 - light);
 #if RIM
   color += (sun.rgb * 0.6 + color * 0.6) * surface.y * Cut(0.66, 12.0, vLight.y) * Cut(0.0, 2.0, vLight.x);
 #endif
