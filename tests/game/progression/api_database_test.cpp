@@ -19,7 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 
 /// Keys and types in their order, as libbson sees them: "Hat{Damage:d Level:i } bytes:128 ".
-std::string Outline(bson_iter_t element) {
+std::string Outline(bson_iter_t& element) {
   std::string outline;
   while (bson_iter_next(&element)) {
     outline += bson_iter_key(&element);
@@ -54,7 +54,8 @@ class DatabaseTest : public test::EngineTest {
     bson_t document;
     bson_iter_t first;
     const bool valid = bson_init_static(&document, bytes.data(), bytes.size()) &&
-                       bson_validate(&document, BSON_VALIDATE_NONE, nullptr) && bson_iter_init(&first, &document);
+                       bson_validate(&document, BSON_VALIDATE_NONE, nullptr) &&
+                       bson_iter_init(&first, &document);
     return valid ? Outline(first) : "invalid";
   }
 
@@ -69,11 +70,13 @@ TEST_F(DatabaseTest, AFreshFolderGetsEveryFileInItsLayout) {
     EXPECT_EQ(OutlineOf(type + "_DataEXP"), type + "{Exp:i LV:i TypeCharacter:i " + end);
     for (const std::string skill : {"Skill1", "Skill2", "Skill3"}) {
       EXPECT_EQ(OutlineOf("Skill_" + type + skill),
-                type + "{" + skill + "{Damage:d critcal:d Countdown:d Lv:i Character:i Typeskill:i Manacost:i } " + end);
+                type + "{" + skill +
+                    "{Damage:d critcal:d Countdown:d Lv:i Character:i Typeskill:i Manacost:i } " + end);
     }
   }
   for (const std::string slot : {"Weapons", "Hat", "Pants", "Shirt"})
-    EXPECT_EQ(OutlineOf(slot + "_Data"), slot + "{" + stats + "EquipPlayer:i RateItem:i Level:i Critrate:d " + end);
+    EXPECT_EQ(OutlineOf(slot + "_Data"),
+              slot + "{" + stats + "EquipPlayer:i RateItem:i Level:i Critrate:d " + end);
   EXPECT_EQ(Settings::GetInt("InitData"), 1);
   EXPECT_EQ(Settings::GetInt("GOlds"), 2000);
   EXPECT_EQ(Logged(LogLevel::Error), 0);
@@ -81,7 +84,8 @@ TEST_F(DatabaseTest, AFreshFolderGetsEveryFileInItsLayout) {
 
 TEST_F(DatabaseTest, RecordsComeBackAsTheyWereSaved) {
   const DataPlayer player{TypePlayer::Warrior, 0, 0.1f, 2, 3, 4, 5, 6, 7, 8, 9, true};
-  const DataItem item{TypeItem::Hat, TypePlayer::None, TypeItemRate::Mythical, 9, 0.1f, 2, 3, 4, 5, 6, 7, 8, 9};
+  const DataItem item{
+      TypeItem::Hat, TypePlayer::None, TypeItemRate::Mythical, 9, 0.1f, 2, 3, 4, 5, 6, 7, 8, 9};
   const DataSkill skill{TypePlayer::Assasin, TypeSkill::Skill3, 4, 0.1f, 2, 3, 5};
   Database().SaveDataCharacter(TypePlayer::Warrior, player);
   Database().SaveDataItem(TypeItem::Hat, item);
@@ -101,7 +105,8 @@ TEST_F(DatabaseTest, ADamagedFileIsKeptAsideAndItsLastGoodCopyReturns) {
   };
   const std::function<void()> kDamages[] = {
       [&] { fs::resize_file(file, 40); }, [&] { std::ofstream(file) << "not a save"; }, putClassOutOfRange,
-      [&] { fs::copy(File("Hat_Data"), file, fs::copy_options::overwrite_existing); }, [&] { fs::remove(file); }};
+      [&] { fs::copy(File("Hat_Data"), file, fs::copy_options::overwrite_existing); },
+      [&] { fs::remove(file); }};
   Database().AddEXP(TypePlayer::Warrior, 150);
   for (const auto& damage : kDamages) {
     damage();
