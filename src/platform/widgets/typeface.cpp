@@ -2,6 +2,7 @@
 
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -14,7 +15,8 @@ constexpr const char* kFontFolder = "/usr/share/fonts/truetype/";
 /// By script, then by face.
 constexpr const char* kFontFiles[3][3] = {
     {"noto/NotoSans-Regular.ttf", "noto/NotoSans-Bold.ttf", "noto/NotoSerif-Bold.ttf"},
-    {"noto/NotoSansDevanagari-Regular.ttf", "noto/NotoSansDevanagari-Bold.ttf", "noto/NotoSerifDevanagari-Bold.ttf"},
+    {"noto/NotoSansDevanagari-Regular.ttf", "noto/NotoSansDevanagari-Bold.ttf",
+     "noto/NotoSerifDevanagari-Bold.ttf"},
     {"wqy/wqy-microhei.ttc", "wqy/wqy-microhei.ttc", "wqy/wqy-microhei.ttc"}};
 constexpr const char* kScriptTags[] = {"Latn", "Deva", "Hani"};
 /// Words are measured at this size, so that lines break alike on every screen.
@@ -53,7 +55,8 @@ TTF_Font* FontOf(const Typeface& typeface, int size, int outline) {
 }
 
 std::uint8_t AlphaAt(const SDL_Surface& surface, int x, int y) {
-  return static_cast<std::uint8_t>(static_cast<const Uint32*>(surface.pixels)[y * surface.pitch / 4 + x] >> 24);
+  return static_cast<std::uint8_t>(static_cast<const Uint32*>(surface.pixels)[y * surface.pitch / 4 + x] >>
+                                   24);
 }
 
 Ink Crop(const SDL_Surface& surface, const IVec2& baseline) {
@@ -67,9 +70,20 @@ Ink Crop(const SDL_Surface& surface, const IVec2& baseline) {
   }
   Ink ink{{least.x - baseline.x, baseline.y - least.y}, glm::max(most - least + 1, 0), {}};
   for (int y = least.y; y <= most.y; ++y) {
-    for (int x = least.x; x <= most.x; ++x) ink.pixels.insert(ink.pixels.end(), {255, 255, 255, AlphaAt(surface, x, y)});
+    for (int x = least.x; x <= most.x; ++x)
+      ink.pixels.insert(ink.pixels.end(), {255, 255, 255, AlphaAt(surface, x, y)});
   }
   return ink;
+}
+
+/// The Chinese font has only one weight: this widens its strokes by about half a pixel.
+void Thicken(Ink& ink) {
+  const std::vector<std::uint8_t> thin = ink.pixels;
+  const std::size_t row = ink.size.x * 4;
+  for (std::size_t alpha = 3; alpha < thin.size(); alpha += 4) {
+    const int left = alpha % row > 4 ? thin[alpha - 4] : 0, above = alpha > row ? thin[alpha - row] : 0;
+    ink.pixels[alpha] = static_cast<std::uint8_t>(std::min(255, thin[alpha] + left / 2 + above / 3));
+  }
 }
 
 }  // namespace
@@ -100,7 +114,9 @@ Ink Typeface::Draw(const std::string& word, int size, int outline) const {
   const int ascent = TTF_FontAscent(font);
   TTF_SetFontOutline(font, outline);
   const OwnedSurface surface(TTF_RenderUTF8_Blended(font, word.c_str(), {255, 255, 255, 255}));
-  return surface ? Crop(*surface, {outline, ascent + outline}) : Ink{};
+  Ink ink = surface ? Crop(*surface, {outline, ascent + outline}) : Ink{};
+  if (script == Script::Han && face != Face::Body) Thicken(ink);
+  return ink;
 }
 
 }  // namespace fb

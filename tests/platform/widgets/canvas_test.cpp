@@ -51,6 +51,17 @@ S:
   EXPECT_EQ(Pixels("C"), Vec4(-45, 610, 200, 50));
 }
 
+TEST_F(CanvasTest, CanvasInTheWorldFollowsTheCameraAndStopsNoFinger) {
+  LoadObjects(R"(
+Eye: {Camera: {fieldOfView: 90}}
+Bar: {at: [0, 1, 3.6], Canvas: {world: true, size: [200, 20]}, Image: {blocks: true}}
+)");
+  EXPECT_EQ(Pixels("Bar"), Vec4(540, 450, 200, 20));
+  EXPECT_FALSE(Presses::IsCovered(MiddleOf("Bar")));
+  Find("Eye").Rotate({0, 180, 0});
+  EXPECT_EQ(PaintedArea(), 0);
+}
+
 TEST_F(CanvasTest, FillAmountIsTheShareThatIsPainted) {
   LoadObjects("S: {Canvas: , children: {W: {Widget: {size: [200, 100]}, Image: {slice: 20}}}}");
   Image& image = Get<Image>("W");
