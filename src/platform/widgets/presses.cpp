@@ -4,6 +4,8 @@
 #include <ranges>
 
 #include "platform/device/device.h"
+#include "platform/physics/physics.h"
+#include "platform/render/camera.h"
 #include "platform/scene/world.h"
 #include "platform/widgets/canvas.h"
 #include "platform/widgets/control.h"
@@ -20,7 +22,8 @@ std::vector<Hold> holds;
 const Canvas::Entry* TopmostAt(const Vec2& point) {
   for (const Canvas::Entry& entry : Canvas::Survey() | std::views::reverse) {
     bool covers = false;
-    ForEachPart(*entry.object, [&](const WidgetPart& part) { covers |= part.Covers(entry.placement, point); });
+    ForEachPart(*entry.object,
+                [&](const WidgetPart& part) { covers |= part.Covers(entry.placement, point); });
     if (covers && entry.placement.blocks) return &entry;
   }
   return nullptr;
@@ -36,7 +39,12 @@ Ref<Control> ControlAt(const Vec2& point) {
 
 bool IsSceneLeaving() { return World::Current().IsSceneLeaving(); }
 
+void PressWorld(const Vec2& point) {
+  if (const Ref<Camera> camera = Camera::Main()) Physics::Press(camera->ScreenPointToRay(point));
+}
+
 void Begin(const Touch& touch) {
+  if (!Presses::IsCovered(touch.position)) return PressWorld(touch.position);
   const Ref<Control> control = ControlAt(touch.position);
   if (!control || control->IsHeld()) return;
   holds.push_back({touch.fingerId, control});

@@ -6,7 +6,8 @@ namespace fb {
 
 class SceneObject;
 
-/// Hands fingers and keys to the controls. A finger belongs to the control that it went down on.
+/// Hands fingers and keys to the controls. A finger belongs to the control that it went down on; one that
+/// meets no widget presses the collider under it.
 namespace Presses {
 
 /// Whether a widget keeps a finger at this screen point from the world behind it.

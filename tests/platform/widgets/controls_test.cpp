@@ -100,6 +100,25 @@ TEST_F(ControlsTest, PopupCoversTheScreenAndIsDeafWhileItHidesEvenInStoppedTime)
   EXPECT_FALSE(Find("Question").IsActiveSelf());
 }
 
+struct PressCounter : Component {
+  void WhenPressed() override { ++presses; }
+
+  int presses = 0;
+};
+
+TEST_F(ControlsTest, ColliderIsPressedOnlyWhereNoWidgetCoversIt) {
+  LoadObjects(R"(
+Eye: {Camera: }
+Lever: {at: [0, 0, 5], BoxCollider: {size: 1}}
+Shade: {Canvas: , Button: {onPress: . SetActive false}}
+)");
+  const PressCounter& lever = Find("Lever").Add<PressCounter>();
+  TapAt({640, 360});
+  EXPECT_EQ(lever.presses, 0);
+  TapAt({640, 360});
+  EXPECT_EQ(lever.presses, 1);
+}
+
 TEST_F(ControlsTest, OneToggleOfAGroupStaysOn) {
   EXPECT_FALSE(Find("Tick").IsActive());
   Tap("High");
