@@ -27,6 +27,7 @@ class EngineTest : public ::testing::Test {
   /// Ends the run and starts another with `options` and the same data folder.
   void Relaunch();
   void ShutDown() { engine_.reset(); }
+  Engine& RunningEngine() { return *engine_; }
 
   /// Stands in for a content file such as "things/crate.object". It may `use` the game's templates.
   void AddDocument(const std::string& name, const std::string& yaml);

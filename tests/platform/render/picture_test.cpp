@@ -16,7 +16,9 @@ constexpr Color kBlue{0, 0, 1};
 
 /// Red on top and blue below.
 Asset<Texture> Flag() {
-  return std::make_shared<Texture>("flag", IVec2(1, 4), std::vector<std::uint8_t>{255, 0, 0, 255, 255, 0, 0, 255, 0, 0, 255, 255, 0, 0, 255, 255});
+  return std::make_shared<Texture>(
+      "flag", IVec2(1, 4),
+      std::vector<std::uint8_t>{255, 0, 0, 255, 255, 0, 0, 255, 0, 0, 255, 255, 0, 0, 255, 255});
 }
 
 /// Sees x and y from -1 to 1, on black.
@@ -31,7 +33,8 @@ class PictureTest : public EngineTest {
   /// It faces the camera.
   static void AddSquare(std::string_view object, float half, float z = 0, const Color& color = kWhite) {
     Mesh& mesh = Get<MeshRenderer>(object).DynamicMesh();
-    for (const int corner : {0, 1, 2, 0, 2, 3}) mesh.triangles.push_back(static_cast<int>(mesh.vertices.size()) + corner);
+    for (const int corner : {0, 1, 2, 0, 2, 3})
+      mesh.triangles.push_back(static_cast<int>(mesh.vertices.size()) + corner);
     for (const Vec2 uv : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
       mesh.vertices.emplace_back((uv * 2.f - 1.f) * half, z);
       mesh.uvs.push_back(uv);
@@ -52,7 +55,8 @@ class PictureTest : public EngineTest {
   testing::AssertionResult Shows(const Vec2& place, const Color& color) const {
     const Color seen = At(place);
     if (glm::distance(seen.AsVector(), color.AsVector()) < 0.03f) return testing::AssertionSuccess();
-    return testing::AssertionFailure() << "it is " << seen.r << ' ' << seen.g << ' ' << seen.b << ' ' << seen.a;
+    return testing::AssertionFailure()
+           << "it is " << seen.r << ' ' << seen.g << ' ' << seen.b << ' ' << seen.a;
   }
 
   float ShareOfBlack() const {
@@ -81,8 +85,10 @@ TEST_F(PictureTest, SurfacesTakeTheColourThatLightFogAndBlendingGive) {
       {"sky: 0000ff", "{shading: unlit, blend: additive}", kRed, {1, 0, 1}},
   };
   for (const auto& each : cases) {
-    LoadObjects(fmt::format("Eye: {{at: [0, 0, -5], Camera: {{}}, Lighting: {{sun: ff0000, shade: 0000ff, {}}}}}\n"
-                            "Wall: {{MeshRenderer: {{material: {}}}}}", each.light, each.material));
+    LoadObjects(
+        fmt::format("Eye: {{at: [0, 0, -5], Camera: {{}}, Lighting: {{sun: ff0000, shade: 0000ff, {}}}}}\n"
+                    "Wall: {{MeshRenderer: {{material: {}}}}}",
+                    each.light, each.material));
     AddSquare("Wall", 1, 0, each.vertex);
     Shoot();
     EXPECT_TRUE(Shows({0, 0}, each.expected)) << each.light << ' ' << each.material;
@@ -106,8 +112,9 @@ TEST_F(PictureTest, TexturesStandUprightFollowUpdatesAndOutliveTheirDisplay) {
 }
 
 TEST_F(PictureTest, OneRenderersColourLeavesOthersAloneAndGoesWithItsMaterial) {
-  Load("A: {at: [-0.5, 0, 0], MeshRenderer: {material: materials/decal}}\n"
-       "B: {at: [0.5, 0, 0], MeshRenderer: {material: materials/decal}}");
+  Load(
+      "A: {at: [-0.5, 0, 0], MeshRenderer: {material: materials/decal}}\n"
+      "B: {at: [0.5, 0, 0], MeshRenderer: {material: materials/decal}}");
   AddSquare("A", 0.4f);
   AddSquare("B", 0.4f);
   Get<MeshRenderer>("A").SetColor("_Color", kWhite.WithAlpha(0));
@@ -125,7 +132,8 @@ TEST_F(PictureTest, DissolvingEatsASurfaceAwayInEitherDirection) {
   const struct {
     bool reverse;
     float value, least, most;
-  } cases[] = {{false, 0, 0, 0}, {false, 0.55f, 0.2f, 0.8f}, {false, 1, 1, 1}, {true, 1, 0, 0}, {true, 0, 1, 1}};
+  } cases[] = {
+      {false, 0, 0, 0}, {false, 0.55f, 0.2f, 0.8f}, {false, 1, 1, 1}, {true, 1, 0, 0}, {true, 0, 1, 1}};
   for (const auto& each : cases) {
     Get<MeshRenderer>("Wall").materials[0]->reverseDissolve = each.reverse;
     Get<MeshRenderer>("Wall").SetFloat("_Dissolve", each.value);
@@ -136,8 +144,9 @@ TEST_F(PictureTest, DissolvingEatsASurfaceAwayInEitherDirection) {
 }
 
 TEST_F(PictureTest, AHighlightShowsOnlyWhatSceneryHides) {
-  Load("Wall: {at: [1, 0, -1], MeshRenderer: {material: {shading: unlit}}}\n"
-       "Hero: {MeshRenderer: {material: {shading: unlit, outline: 1}}, Highlight: {color: 00ff00}}");
+  Load(
+      "Wall: {at: [1, 0, -1], MeshRenderer: {material: {shading: unlit}}}\n"
+      "Hero: {MeshRenderer: {material: {shading: unlit, outline: 1}}, Highlight: {color: 00ff00}}");
   AddSquare("Wall", 1, 0, kBlue);
   AddSquare("Hero", 0.5f, 0, kRed);
   AddSquare("Hero", 0.5f, 0.2f, kRed);
@@ -151,9 +160,11 @@ TEST_F(PictureTest, AHighlightShowsOnlyWhatSceneryHides) {
 }
 
 TEST_F(PictureTest, TheOverlayLiesOverTheWorldWithItsNearestQuadOnTop) {
-  Load("Over: {at: [0, 0, -10], Camera: {overlay: true, orthographic: true, orthographicSize: 32, layers: 5}}\n"
-       "Wall: {at: [0, 0, -4], MeshRenderer: {material: {shading: unlit}}}\n"
-       "Sprites: {layer: 5, MeshRenderer: {material: materials/overlay}}");
+  Load(
+      "Over: {at: [0, 0, -10], Camera: {overlay: true, orthographic: true, orthographicSize: 32, layers: "
+      "5}}\n"
+      "Wall: {at: [0, 0, -4], MeshRenderer: {material: {shading: unlit}}}\n"
+      "Sprites: {layer: 5, MeshRenderer: {material: materials/overlay}}");
   AddSquare("Wall", 1, 0, kBlue);
   AddSquare("Sprites", 8, 1, kRed);
   AddSquare("Sprites", 16, 2, kGreen);
@@ -173,6 +184,7 @@ struct Spinner : Component {
 TEST_F(PictureTest, TheFlatLayerClipsAndImmediateTexturesTurnClockwiseFromTheTopLeft) {
   Load("Spinner: {}");
   Find("Spinner").Add<Spinner>();
+  RunFrames();
   const auto widgets = std::exchange(CanvasBatch::painter, [](CanvasBatch& batch) {
     batch.SetClip(Rect{32, 0, 32, 32});
     batch.AddRect(nullptr, {0, 0, kSide, kSide}, kGreen);
@@ -186,7 +198,9 @@ TEST_F(PictureTest, TheFlatLayerClipsAndImmediateTexturesTurnClockwiseFromTheTop
 }
 
 TEST_F(PictureTest, ParticlesFlyWhereTheirSpeedAndGravityTakeThem) {
-  Load("Drop: {Particles: {burst: 1, direction: [1, 0, 0], spread: 0, gravity: 4, look: square, color: ff0000}}");
+  Load(
+      "Drop: {Particles: {burst: 1, direction: [1, 0, 0], spread: 0, gravity: 4, look: square, color: "
+      "ff0000}}");
   RunSeconds(0.5f);
   Shoot();
   EXPECT_TRUE(Shows({0.5f, -0.5f}, kRed));
@@ -194,8 +208,9 @@ TEST_F(PictureTest, ParticlesFlyWhereTheirSpeedAndGravityTakeThem) {
 }
 
 TEST_F(PictureTest, WorldTextIsSeenInFrontOfScenery) {
-  Load("Wall: {at: [0, 0, -1], MeshRenderer: {material: {shading: unlit, color: black}}}\n"
-       "Number: {WorldText: {text: I, size: 3, color: 00ff00}}");
+  Load(
+      "Wall: {at: [0, 0, -1], MeshRenderer: {material: {shading: unlit, color: black}}}\n"
+      "Number: {WorldText: {text: I, size: 3, color: 00ff00}}");
   AddSquare("Wall", 1);
   Shoot();
   EXPECT_TRUE(Shows({0, 0}, kGreen));

@@ -11,10 +11,21 @@ namespace {
 
 std::string Preamble(const Features& f) {
   std::string text = "#version 300 es\n";
-  for (const auto& [name, value] : std::initializer_list<std::pair<const char*, int>>{
-           {"SKINNED", f.skinned}, {"SWAY", f.sway}, {"OUTLINE", f.outline}, {"LIT", f.lit}, {"RIM", f.rim},
-           {"MOTTLED", f.mottled}, {"WATER", f.water}, {"TEXTURED", f.textured}, {"DISSOLVING", f.dissolving},
-           {"FOG", f.fog}, {"BLENDED", f.blended}, {"ADDITIVE", f.additive}, {"GLOWS", f.glows}})
+  for (const auto& [name, value] :
+       std::initializer_list<std::pair<const char*, int>>{{"SKINNED", f.skinned},
+                                                          {"SWAY", f.sway},
+                                                          {"OUTLINE", f.outline},
+                                                          {"SILHOUETTE", f.silhouette},
+                                                          {"LIT", f.lit},
+                                                          {"RIM", f.rim},
+                                                          {"MOTTLED", f.mottled},
+                                                          {"WATER", f.water},
+                                                          {"TEXTURED", f.textured},
+                                                          {"DISSOLVING", f.dissolving},
+                                                          {"FOG", f.fog},
+                                                          {"BLENDED", f.blended},
+                                                          {"ADDITIVE", f.additive},
+                                                          {"GLOWS", f.glows}})
     text += fmt::format("#define {} {}\n", name, value);
   return text + kSharedSource;
 }

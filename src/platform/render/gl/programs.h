@@ -8,7 +8,8 @@ namespace fb::gl {
 
 /// What a variant of the shader does.
 struct Features {
-  bool skinned, sway, outline, lit, rim, mottled, water, textured, dissolving, fog, blended, additive;
+  bool skinned, sway, silhouette, outline, lit, rim, mottled, water, textured, dissolving, fog, blended,
+      additive;
   int glows;
 
   auto operator<=>(const Features&) const = default;

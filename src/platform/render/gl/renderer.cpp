@@ -130,6 +130,7 @@ Features Renderer::FeaturesOf(const DrawItem& item) const {
   const bool lit = material.shading != Material::Shading::unlit;
   return {.skinned = !item.skin.empty(),
           .sway = material.sway != 0,
+          .silhouette = item.pass == DrawPass::Silhouettes,
           .lit = lit,
           .rim = material.rim > 0,
           .mottled = material.mottled,
@@ -160,14 +161,20 @@ void Renderer::DrawWithOutline(const DrawItem& item) {
   if (!outlined) return;
   glEnable(GL_CULL_FACE);
   glCullFace(GL_FRONT);
-  DrawTriangles(item, {.skinned = features.skinned, .sway = features.sway, .outline = true, .lit = true,
-                       .dissolving = features.dissolving, .fog = features.fog, .blended = features.blended});
+  DrawTriangles(item, {.skinned = features.skinned,
+                       .sway = features.sway,
+                       .outline = true,
+                       .lit = true,
+                       .dissolving = features.dissolving,
+                       .fog = features.fog,
+                       .blended = features.blended});
 }
 
 void Renderer::DrawTriangles(const DrawItem& item, const Features& features) {
   SetUniforms(programs_.Use(features), item);
   const int corners = item.count < 0 ? static_cast<int>(item.mesh->triangles.size()) : item.count;
-  glDrawElements(GL_TRIANGLES, corners, GL_UNSIGNED_INT, reinterpret_cast<const void*>(item.first * sizeof(int)));
+  glDrawElements(GL_TRIANGLES, corners, GL_UNSIGNED_INT,
+                 reinterpret_cast<const void*>(item.first * sizeof(int)));
   Count(corners);
 }
 

@@ -63,7 +63,7 @@ void main() {
   world += facing * surface.x * max(sky.w * distance(world, eye.xyz), 0.005);
 #endif
   gl_Position = viewProjection * vec4(world, 1.0);
-  vColor = color * vec4(tint.rgb, LIT == 1 ? 1.0 : tint.a);
+  vColor = SILHOUETTE == 1 ? tint : color * vec4(tint.rgb, LIT == 1 ? 1.0 : tint.a);
   vUv = vec2(uv.x, 1.0 - uv.y);
   vWorld = world;
   vLight = vec2(dot(facing, toSun.xyz), 1.0 - abs(dot(facing, normalize(eye.xyz - world))));
