@@ -14,19 +14,22 @@ namespace {
 constexpr std::int64_t kMouseFinger = INT64_MIN;
 
 constexpr std::pair<SDL_Scancode, Key> kKeys[] = {
-    {SDL_SCANCODE_A, Key::A}, {SDL_SCANCODE_R, Key::R}, {SDL_SCANCODE_X, Key::X}, {SDL_SCANCODE_1, Key::One},
-    {SDL_SCANCODE_2, Key::Two}, {SDL_SCANCODE_3, Key::Three}, {SDL_SCANCODE_SPACE, Key::Space},
-    {SDL_SCANCODE_ESCAPE, Key::Escape}, {SDL_SCANCODE_RETURN, Key::Return}, {SDL_SCANCODE_LEFT, Key::Left},
-    {SDL_SCANCODE_RIGHT, Key::Right}, {SDL_SCANCODE_UP, Key::Up}, {SDL_SCANCODE_DOWN, Key::Down}};
+    {SDL_SCANCODE_A, Key::A},         {SDL_SCANCODE_R, Key::R},           {SDL_SCANCODE_X, Key::X},
+    {SDL_SCANCODE_1, Key::One},       {SDL_SCANCODE_2, Key::Two},         {SDL_SCANCODE_3, Key::Three},
+    {SDL_SCANCODE_SPACE, Key::Space}, {SDL_SCANCODE_ESCAPE, Key::Escape}, {SDL_SCANCODE_RETURN, Key::Return},
+    {SDL_SCANCODE_LEFT, Key::Left},   {SDL_SCANCODE_RIGHT, Key::Right},   {SDL_SCANCODE_UP, Key::Up},
+    {SDL_SCANCODE_DOWN, Key::Down}};
 
 [[noreturn]] void FailWithoutDisplay() {
-  throw std::runtime_error("There is no display to open a window on. Start the game from a desktop, or with --headless.");
+  throw std::runtime_error(
+      "There is no display to open a window on. Start the game from a desktop, or with --headless.");
 }
 
 template <class T>
 T* Required(T* made) {
   if (made) return made;
-  throw std::runtime_error(fmt::format("OpenGL ES 3.0 is not available ({}). Install Mesa or your graphics driver.", SDL_GetError()));
+  throw std::runtime_error(fmt::format(
+      "OpenGL ES 3.0 is not available ({}). Install Mesa or your graphics driver.", SDL_GetError()));
 }
 
 SDL_Window* Open(bool shown) {
@@ -34,9 +37,11 @@ SDL_Window* Open(bool shown) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-  for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
-  return SDL_CreateWindow("Five Blades", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Screen::Width(), Screen::Height(),
-                          SDL_WINDOW_OPENGL | (shown ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN));
+  for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+    SDL_GL_SetAttribute(channel, 8);
+  return SDL_CreateWindow(
+      "Five Blades", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Screen::Width(), Screen::Height(),
+      SDL_WINDOW_OPENGL | (shown ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN));
 }
 
 void OpenLink(const std::string& link) {
@@ -71,7 +76,8 @@ struct Window::Video {
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     if (!shown) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     // Left to itself SDL would fall back on a driver that shows nothing.
-    if (shown) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland,kmsdrm");
+    if (shown)
+      SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11,kmsdrm");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) FailWithoutDisplay();
   }
   ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
@@ -105,25 +111,34 @@ void Window::Handle(const SDL_Event& event) {
   switch (event.type) {
     case SDL_QUIT: return Device::Quit();
     case SDL_WINDOWEVENT: return HandleFocus(event.window);
-    case SDL_KEYDOWN: case SDL_KEYUP: return HandleKey(event.key);
-    case SDL_FINGERDOWN: case SDL_FINGERMOTION: case SDL_FINGERUP: return HandleFinger(event);
-    case SDL_MOUSEBUTTONDOWN: case SDL_MOUSEMOTION: case SDL_MOUSEBUTTONUP: return HandleMouse(event);
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: return HandleKey(event.key);
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: return HandleFinger(event);
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEMOTION:
+    case SDL_MOUSEBUTTONUP: return HandleMouse(event);
   }
 }
 
 void Window::HandleFinger(const SDL_Event& event) {
   // A touch pad moves the mouse as well.
   if (SDL_GetTouchDeviceType(event.tfinger.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;
-  const TouchPhase phase = event.type == SDL_FINGERDOWN ? TouchPhase::Began : event.type == SDL_FINGERUP ? TouchPhase::Ended : TouchPhase::Moved;
+  const TouchPhase phase = event.type == SDL_FINGERDOWN ? TouchPhase::Began
+                           : event.type == SDL_FINGERUP ? TouchPhase::Ended
+                                                        : TouchPhase::Moved;
   Feed(event.tfinger.fingerId, phase, {event.tfinger.x, event.tfinger.y});
 }
 
 void Window::HandleMouse(const SDL_Event& event) {
   IVec2 size;
   SDL_GetWindowSize(window_.get(), &size.x, &size.y);
-  if (event.type == SDL_MOUSEMOTION) return Feed(kMouseFinger, TouchPhase::Moved, Vec2(event.motion.x, event.motion.y) / Vec2(size));
+  if (event.type == SDL_MOUSEMOTION)
+    return Feed(kMouseFinger, TouchPhase::Moved, Vec2(event.motion.x, event.motion.y) / Vec2(size));
   if (event.button.button != SDL_BUTTON_LEFT) return;
-  Feed(kMouseFinger, event.button.state == SDL_PRESSED ? TouchPhase::Began : TouchPhase::Ended, Vec2(event.button.x, event.button.y) / Vec2(size));
+  Feed(kMouseFinger, event.button.state == SDL_PRESSED ? TouchPhase::Began : TouchPhase::Ended,
+       Vec2(event.button.x, event.button.y) / Vec2(size));
 }
 
 void Window::Feed(std::int64_t finger, TouchPhase phase, const Vec2& share) {
@@ -140,7 +155,8 @@ void Window::Feed(std::int64_t finger, TouchPhase phase, const Vec2& share) {
 Vec2 Window::ToScreen(const Vec2& share) const {
   const Rect place = ScreenPlace();
   const Vec2 margin{place.x, place.y}, size{place.width, place.height};
-  return (Vec2(share.x, 1 - share.y) * (size + 2.f * margin) - margin) / size * Vec2(Device::Facts().screenSize);
+  return (Vec2(share.x, 1 - share.y) * (size + 2.f * margin) - margin) / size *
+         Vec2(Device::Facts().screenSize);
 }
 
 }  // namespace fb

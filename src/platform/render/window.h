@@ -15,7 +15,7 @@ namespace fb {
 /// The largest rectangle of the screen's shape in the middle of a window, in whole pixels.
 Rect Letterbox(IVec2 screen, IVec2 window);
 
-/// A window, or a stand for one that needs no display, with its OpenGL ES 3.0 context.
+/// A window with its OpenGL ES 3.0 context. One that is not shown needs no display.
 class Window {
  public:
   /// Throws std::runtime_error with a line for the player.
