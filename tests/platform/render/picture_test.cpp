@@ -1,9 +1,11 @@
+#include "platform/animation/animator.h"
 #include "platform/content/packs.h"
 #include "platform/render/canvas_batch.h"
 #include "platform/render/highlight.h"
 #include "platform/render/immediate.h"
 #include "platform/render/mesh.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/model.h"
 #include "platform/render/video_player.h"
 #include "platform/widgets/image.h"
 #include "support/engine_test.h"
@@ -32,7 +34,10 @@ class PictureTest : public EngineTest {
 
   /// It faces the camera.
   static void AddSquare(std::string_view object, float half, float z = 0, const Color& color = kWhite) {
-    Mesh& mesh = Get<MeshRenderer>(object).DynamicMesh();
+    AddSquare(Get<MeshRenderer>(object).DynamicMesh(), half, z, color);
+  }
+
+  static void AddSquare(Mesh& mesh, float half, float z, const Color& color) {
     for (const int corner : {0, 1, 2, 0, 2, 3})
       mesh.triangles.push_back(static_cast<int>(mesh.vertices.size()) + corner);
     for (const Vec2 uv : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
@@ -173,6 +178,25 @@ TEST_F(PictureTest, TheOverlayLiesOverTheWorldWithItsNearestQuadOnTop) {
   EXPECT_TRUE(Shows({0.4f, 0}, kGreen));
   EXPECT_TRUE(Shows({0.8f, 0}, kBlue));
   EXPECT_EQ(RunningEngine().Statistics().drawCalls, 2);
+}
+
+TEST_F(PictureTest, ASkinFollowsTheAnimatorAboveIt) {
+  const auto model = std::make_shared<Model>();
+  model->bones = {{"root"}, {"hand", 0}};
+  model->clips = {{.name = "reach",
+                   .length = 1,
+                   .tracks = {{.bone = 1, .times = {0, 1}, .values = {{}, {1, 0.8f, 0, 0}}}}}};
+  Mesh& mesh = model->parts.emplace_back().mesh;
+  AddSquare(mesh, 0.2f, 0, kRed);
+  mesh.joints.assign(4, {0, 1, 0, 0});
+  mesh.weights.assign(4, {0.5f, 0.5f, 0, 0});
+  Load("Figure: {Animator: {}, children: {Body: {MeshRenderer: {material: materials/unlit}}}}");
+  Get<MeshRenderer>("Body").model = model;
+  Get<Animator>("Figure").clips = {model};
+  Get<Animator>("Figure").Sample("reach", 1);
+  Shoot();
+  EXPECT_TRUE(Shows({0.5f, 0.4f}, kRed));
+  EXPECT_TRUE(Shows({0, 0}, kBlack));
 }
 
 struct Spinner : Component {
