@@ -1,3 +1,4 @@
+#include "platform/ads/ads_client.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/engine.h"
@@ -18,9 +19,12 @@
 namespace fb {
 
 void RegisterPlatformTypes() {
+  ComponentRegistry::Add<AdsClient>();
+
   WidgetLayer::RegisterTypes();
   ComponentRegistry::Add<Animator, AudioSource, AudioListener, AnalyticsClient>();
-  ComponentRegistry::Add<Camera, Lighting, Glow, MeshRenderer, SpriteRenderer, Highlight, Particles, WorldText, VideoPlayer>();
+  ComponentRegistry::Add<Camera, Lighting, Glow, MeshRenderer, SpriteRenderer, Highlight, Particles,
+                         WorldText, VideoPlayer>();
   ComponentRegistry::Add<BoxCollider, SphereCollider, PolygonCollider, CharacterController, RigidBody>();
 }
 

@@ -52,7 +52,6 @@ class CharacterMoveTargetLever : public Component {
   Ref<Animator> m_aimMask;
 
  private:
-  void StepTowardsTarget();
   bool IsAt(const SceneObject& target, float reach) const;
   bool HasPassedBothTargets();
   void ArriveAtLever();

@@ -11,6 +11,7 @@ class DissolveObject : public Component {
  public:
   void Describe(Description& d) override;
   void Check(ContentCheck& check) const override;
+  void WhenCreated() override;
   void EveryFrame() override;
 
   Ref<MeshRenderer> m_Render;

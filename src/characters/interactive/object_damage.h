@@ -45,7 +45,7 @@ class DelayAimObjectDamge : public Component {
  private:
   Sequence PlayLate();
 
-  bool hasStarted_ = false;
+  bool waiting_ = false;
 };
 
 class SoundTraps : public Component {

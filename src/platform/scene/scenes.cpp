@@ -42,20 +42,12 @@ struct State {
 
 std::vector<void (*)()> cleanUps;
 
-int IndexOf(std::string_view name) {
-  const auto& names = Scenes::Names();
-  const auto found = std::ranges::find_if(names, [name](const std::string& known) {
-    return known.size() == name.size() && strncasecmp(known.data(), name.data(), name.size()) == 0;
-  });
-  return found == names.end() ? -1 : static_cast<int>(found - names.begin());
-}
-
 bool Request(std::string_view name) {
   if (!Scenes::Exists(name)) {
     Log::Error("There is no scene \"{}\"", name);
     return false;
   }
-  state.incoming = std::make_unique<IncomingScene>(IndexOf(name));
+  state.incoming = std::make_unique<IncomingScene>(Scenes::IndexOf(name));
   return true;
 }
 
@@ -76,6 +68,14 @@ const std::vector<std::string>& Scenes::Names() {
     if (const auto index = Assets::Document("scenes/index.data")) Read(*index, state.names, {});
   }
   return state.names;
+}
+
+int Scenes::IndexOf(std::string_view name) {
+  const auto& names = Names();
+  const auto found = std::ranges::find_if(names, [name](const std::string& known) {
+    return known.size() == name.size() && strncasecmp(known.data(), name.data(), name.size()) == 0;
+  });
+  return found == names.end() ? -1 : static_cast<int>(found - names.begin());
 }
 
 bool Scenes::Exists(std::string_view name) { return IndexOf(name) >= 0; }

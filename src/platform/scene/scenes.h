@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +22,8 @@ class BackgroundLoad : public Tracked {
 namespace Scenes {
 
 bool Exists(std::string_view name);
+/// -1 for an unknown name.
+int IndexOf(std::string_view name);
 /// In the order of their indices.
 const std::vector<std::string>& Names();
 

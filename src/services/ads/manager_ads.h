@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/scene/component.h"
 
 namespace fb {
@@ -15,9 +17,14 @@ class ManagerAds : public Component {
 
   void ShowAdsFull();
   void CrossAds();
+  void GetLoticationChina();
+  void ShowBannerGoogle() {}
+  void ShowBannerVelmo() {}
 
   /// The percentage of full-screen requests that go to cross-promotion.
   float m_percentShowCrossAds = 0;
+  /// The geolocation service; empty asks nobody.
+  std::string locationAddress;
 };
 
 }  // namespace fb

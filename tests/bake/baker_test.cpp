@@ -1,0 +1,83 @@
+#include "bake/baker.h"
+
+#include <gmock/gmock.h>
+
+#include "app/component_types.h"
+#include "bake/check/scene_check.h"
+#include "bake/core/files.h"
+#include "support/folders.h"
+
+namespace fb::bake {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class Baking : public testing::Test {
+ protected:
+  void Write(const std::string& file, const std::string& text) { WriteWholeFile(content_ / file, text); }
+  void Remove(const std::string& file) { std::filesystem::remove(content_ / file); }
+  std::string Baked(const std::string& file) const { return ReadWholeFile(baked_ / file); }
+
+  Baker::Result Bake() {
+    Sources sources(content_);
+    Baker::Result result = Baker(sources, test::ProjectFolder() / "tools/bake", baked_).Run();
+    RegisterComponentTypes();
+    if (result.errors.empty()) result.errors = SceneCheck(sources, baked_).CheckAll();
+    return result;
+  }
+
+ private:
+  test::ScratchFolder scratch_;
+  std::filesystem::path content_ = scratch_.Path() / "content";
+  std::filesystem::path baked_ = scratch_.Path() / "baked";
+};
+
+TEST_F(Baking, TemplatesTakeParametersFormulasAndChanges) {
+  Write("kit.yaml", R"(
+post:
+  params: {height: 2, half: = $height / 2, name: oak}
+  at: [0, $half, 0]
+  look: {wood: "${name}_bark", paint: red, moss: true}
+)");
+  Write("a.data.yaml", "{use: 'kit#post', with: {height: 5}, without: look/moss, look: {paint: '007700'}}");
+  ASSERT_THAT(Bake().errors, ElementsAre());
+  EXPECT_EQ(Baked("a.data.json"), R"({"at":[0,2.5,0],"look":{"wood":"oak_bark","paint":"007700"}})");
+}
+
+TEST_F(Baking, RebuildsOnlyWhatChangedAndDropsWhatIsGone) {
+  Write("kit.yaml", "size: 1");
+  Write("a.data.yaml", "use: kit");
+  Write("ready.png", "a picture from elsewhere");
+  EXPECT_EQ(Bake().baked, 2);
+  EXPECT_EQ(Baked("ready.png"), "a picture from elsewhere");
+  EXPECT_EQ(Bake().baked, 0);
+  Write("kit.yaml", "size: 2");
+  EXPECT_EQ(Bake().baked, 1);
+  EXPECT_EQ(Baked("a.data.json"), R"({"size":2})");
+  Remove("ready.png");
+  EXPECT_EQ(Bake().removed, 1);
+}
+
+TEST_F(Baking, AMistakeIsReportedWithFileLineAndName) {
+  const std::pair<const char*, const char*> mistakes[] = {
+      {"Lanturn: {}", "Lanturn"},
+      {"colour: red", "colour"},
+      {"at: [1, up, 3]", "up"},
+      {"use: nothing", "nothing"},
+      {"tag: twice", "tag"},
+      {"SelfDestruct: {fuse: 1}", "fuse"},
+      {"ScaleAnimationOnObject: {Type: Wobble}", "Wobble"},
+      {"GroupObject: {m_ObjectBoderNext: Nobody}", "Nobody"},
+      {"Destructible: {destroyedVersion: things/none}", "things/none"},
+      {"Button: {onClick: . Jump}", "Jump"},
+      {"DragondMove: {}", "m_listTarget"}};
+  for (const auto& [line, name] : mistakes) {
+    Write("a.scene.yaml", std::string("Thing:\n  tag: fine\n  ") + line);
+    EXPECT_THAT(Bake().errors,
+                ElementsAre(testing::AllOf(HasSubstr("content/a.scene.yaml:3"), HasSubstr(name))));
+  }
+}
+
+}  // namespace
+}  // namespace fb::bake
