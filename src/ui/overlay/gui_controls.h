@@ -25,6 +25,7 @@ class GuiControls {
   void SwitchToCombatMode() { SwitchToUseMode(); }
   void SwitchToIngameMenu();
 
+  /// While the base is off the screen, its hat and ring stay away too.
   void JoystickDown();
   /// Pixels from the middle.
   void JoystickUpdate(Vec2 offset);

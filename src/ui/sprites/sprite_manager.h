@@ -44,7 +44,6 @@ class SpriteManager : public Component {
   void UpdateUV(const SpriteGameUI& sprite);
   void UpdateColors(const SpriteGameUI& sprite);
 
-  /// Both give zero while there is no texture.
   Vec2 PixelSpaceToUVSpace(Vec2 size) const;
   /// The row is counted from the top of the picture.
   Vec2 PixelCoordToUVCoord(Vec2 point) const;
