@@ -24,7 +24,7 @@ void FpsCounter::EveryFrame() {
 void FpsCounter::Report() {
   fps = accum / frames;
   if (GuiManager::Instance) GuiManager::Instance->SetFPS(static_cast<int>(fps));
-  if (txtfps) txtfps->SetText(fmt::format("Fps: {:02}", std::lround(fps)));
+  if (txtfps) txtfps->text = fmt::format("Fps: {:02}", std::lround(fps));
   timeleft = updateInterval;
   accum = 0;
   frames = 0;
@@ -43,6 +43,6 @@ void GuiTextDebug::WhenCreated() {
   });
 }
 
-void GuiTextDebug::EveryFrame() { info->SetText(fmt::format(" Errors:{} {}", exceptionCount, LastError)); }
+void GuiTextDebug::EveryFrame() { info->text = fmt::format(" Errors:{} {}", exceptionCount, LastError); }
 
 }  // namespace fb
