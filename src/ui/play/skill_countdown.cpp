@@ -46,7 +46,7 @@ void SkillCountdown::WhenStarted() {
 
 void SkillCountdown::EveryFrame() { m_IsReady ? ShowAvailability() : CoolDown(); }
 
-bool SkillCountdown::LacksMana() const { return m_ManaCost > m_BaseDataPlayer->BlackBoard.m_MP; }
+bool SkillCountdown::LacksMana() const { return m_ManaCost > m_BaseDataPlayer->BlackBoard.Mana(); }
 
 void SkillCountdown::InvokeSkill(int id) {
   if (!m_BaseDataPlayer->IsAlive()) return;
@@ -74,7 +74,7 @@ void SkillCountdown::ProcessSkill() {
   UIControllCharacter::Instance()->m_WaitDoStatus = m_statusWait = false;
   m_DoStatus = true;
   BlackBoard& board = m_BaseDataPlayer->BlackBoard;
-  board.SetMana(board.m_MP - m_ManaCost);
+  board.SetMana(board.Mana() - m_ManaCost);
   ShowCountDown();
 }
 
