@@ -13,6 +13,9 @@ namespace fb {
 class Game : public Component {
  public:
   static constexpr int kComboCount = 6;
+  using Combos = std::array<E_ComboLevel, kComboCount>;
+  static constexpr Combos kFirstCombos{E_ComboLevel::One, E_ComboLevel::One, E_ComboLevel::One,
+                                       E_ComboLevel::One, E_ComboLevel::One, E_ComboLevel::One};
   /// Each is indexed by the value of the level that is owned now.
   static constexpr std::array PriceHealth{E_HealtLevelPrice::One, E_HealtLevelPrice::Two,
                                           E_HealtLevelPrice::Three};
@@ -23,8 +26,6 @@ class Game : public Component {
                                          E_ComboLevelPrice::Three};
 
   static inline Ref<Game> Instance;
-
-  Game() { ComboLevel.fill(E_ComboLevel::One); }
 
   void Describe(Description& d) override;
   void WhenCreated() override;
@@ -115,7 +116,7 @@ class Game : public Component {
   int CurrentGameZone = 0;
   int CurrentSurvivalRound = 0;
   int Score = 0;
-  std::array<E_ComboLevel, kComboCount> ComboLevel;
+  Combos ComboLevel = kFirstCombos;
   E_SwordLevel SwordLevel = E_SwordLevel::One;
   E_HealthLevel HealthLevel = E_HealthLevel::One;
   E_GameState GameState = E_GameState::Game;
@@ -137,6 +138,11 @@ class Game : public Component {
   bool GameCenterPlayerIsLogged = false;
 
  private:
+  struct Checkpoint;
+
+  static std::string ModeKey(E_GameType type, std::string_view suffix);
+  std::string Key(std::string_view suffix) const { return ModeKey(GameType, suffix); }
+  void Store(const Checkpoint& checkpoint) const;
   void BeginRun(E_GameType type);
   void ResumeRun(E_GameType type);
   void TakeUnlockedLevels();

@@ -4,13 +4,14 @@
 #include <array>
 #include <vector>
 
+#include "characters/effects/resource_death.h"
 #include "game/types.h"
 #include "platform/scene/component.h"
 
 namespace fb {
 
 class ObjectTemplate;
-class ResourceDeath;
+
 
 /// An object's layer tells whether it is free. One that comes back is hidden at once and free half a second
 /// later, so that it is not handed out again in the same moment.
@@ -25,6 +26,10 @@ struct HumanCache {
   Asset<ObjectTemplate> Prefab;
   E_EnemyType EnemyType = E_EnemyType::None;
   int MaxCount = 0;
+
+ protected:
+  bool LoadPrefab(const std::string& path);
+  SceneObject& AddCopy(Copies& copies, int number) const;
 };
 
 struct LiveHumanCache : HumanCache {
@@ -45,7 +50,7 @@ struct DeadHumanCache : HumanCache {
   bool Return(SceneObject& body);
 
   std::array<Copies, static_cast<int>(E_DeadBodyType::Max)> Cache;
-  Ref<ResourceDeath> m_deathResouce;
+  ResourceDeath m_deathResouce;
 };
 
 class LevelCache {};

@@ -65,6 +65,7 @@ class Mission : public Component {
 
  private:
   Ref<GameZoneBaze> SavedZone() const;
+  void EndArenaRun(bool success);
   void Fail();
   Sequence ShowDeathPopup();
   Sequence EndOfSurvivalMode(float delay);
@@ -74,7 +75,7 @@ class Mission : public Component {
   Sequence Silence(float time);
   Sequence SlideVolume(float target, float time);
 
-  bool runEnded_ = false;
+  bool arenaRunEnded_ = false;
 };
 
 }  // namespace fb

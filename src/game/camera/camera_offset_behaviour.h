@@ -21,6 +21,9 @@ class CameraOffsetBehaviour : public Component {
   Vec3 DefaultOffset{0, 8, -4};
   /// Its position is the offset, so that a tween can move it.
   Ref<SceneObject> Offset;
+
+ private:
+  void MoveOffset(const Vec3& offset, float seconds);
 };
 
 /// A volume that gives the camera another offset, which holds until the next such volume.

@@ -78,6 +78,7 @@ class EnemySpawner {
   Sequence SpawnInRound(const RoundInfo& round, const RoundInfo::SpawnInfo& spawn);
   Ref<Agent> BringOut(E_EnemyType type, SpawnPointEnemy& point);
   bool IsKeyEnemyDead() const;
+  bool IsTooCrowdedFor(const RoundInfo& round) const;
 };
 
 }  // namespace fb

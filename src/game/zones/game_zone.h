@@ -28,8 +28,9 @@ class GameZone : public GameZoneBaze {
   Ref<InteractionGameObject> GetNearestInteractionObject(const Vec3& position, float maxLen) const override;
   void BreakBreakableObjects(Agent& attacker) override;
 
-  /// Becomes the current zone and writes the checkpoint.
-  void Enter();
+  /// For a fight that starts before the player has touched the zone's own volume: only the current zone's
+  /// enemies can be hit.
+  void EnsureEntered();
   void EnableAllActiveInteraction(bool enable);
 
   E_State State = E_State::E_WAITING_FOR_START;
@@ -41,8 +42,11 @@ class GameZone : public GameZoneBaze {
   Ref<fb::LoadNextLevel> LoadNextLevel;
 
  private:
+  void Enter();
   void Accomplish();
   void ShowExit(bool shown);
+
+  bool entered_ = false;
 };
 
 }  // namespace fb

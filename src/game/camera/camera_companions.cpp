@@ -1,0 +1,50 @@
+#include "game/camera/camera_companions.h"
+
+#include "characters/ambient/fading_model.h"
+#include "characters/player/component_player.h"
+#include "platform/physics/collider.h"
+#include "platform/render/camera.h"
+#include "platform/render/highlight.h"
+
+namespace fb {
+
+void CameraFadingObstacles::Describe(Description& d) {
+  d.Field("m_layercast", m_layercast);
+}
+
+void CameraFadingObstacles::EveryFrame() {
+  if (!Player::Instance) return;
+  if (!m_target) m_target = &Player::Instance->Object();
+  hit = Physics::Linecast(Object().Position(), m_target->Position(), m_layercast);
+  if (hit || m_Faded) Player::Instance->m_HightEffect->SetEnabled(hit.has_value());
+  m_Faded = hit.has_value();
+}
+
+void CameraFadingObstacles::FadeObject() {
+  m_CurrentModel = hit ? hit->collider->Object().Get<FadingModel>() : nullptr;
+  if (m_CurrentModel) m_CurrentModel->FadeObject();
+}
+
+void AudioListenerBehaviour::WhenStarted() { CameraTransform = &Camera::Main()->Object(); }
+
+void CameraTargetAttributes::Describe(Description& d) {
+  d.Field("HeightOffset", HeightOffset);
+  d.Field("HeightType", HeightType);
+  d.Field("DistanceModifier", DistanceModifier);
+  d.Field("VelocityLookAhead", VelocityLookAhead);
+  d.Field("MaxLookAhead", MaxLookAhead);
+  d.Field("HieghtSpeed", HieghtSpeed);
+  d.Method("ReSpawn", this, &CameraTargetAttributes::ReSpawn);
+}
+
+void CameraTargetAttributes::EveryFrame() {
+  const float wanted = HeightOffset.at(static_cast<int>(HeightType));
+  CurrentHeightOffset = MoveTowards(CurrentHeightOffset, wanted, HieghtSpeed * Time::Delta());
+}
+
+void CameraTargetAttributes::ReSpawn(SceneObject&) {
+  HeightType = E_HeightType::E_CALM;
+  CurrentHeightOffset = HeightOffset.front();
+}
+
+}  // namespace fb
