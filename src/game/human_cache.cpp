@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ai/agent.h"
+#include "characters/effects/resource_death.h"
 #include "game/mission.h"
 #include "platform/scene/object_template.h"
 
@@ -94,12 +95,14 @@ void DeadHumanCache::Describe(Description& d) {
 
 void DeadHumanCache::Init() {
   for (int kind = 0; kind < std::ssize(Cache); ++kind) {
-    if (!LoadPrefab(m_deathResouce.resourcesDeath.at(kind))) continue;
+    if (!LoadPrefab(m_deathResouce->resourcesDeath.at(kind))) continue;
     for (int i = 0; i < MaxCount; ++i) AddCopy(Cache[kind], kind);
   }
 }
 
-Ref<SceneObject> DeadHumanCache::Get(E_DeadBodyType kind) { return TakeFree(Cache.at(static_cast<int>(kind))); }
+Ref<SceneObject> DeadHumanCache::Get(E_DeadBodyType kind) {
+  return TakeFree(Cache.at(static_cast<int>(kind)));
+}
 
 bool DeadHumanCache::Return(SceneObject& body) {
   return std::ranges::any_of(Cache, [&body](const Copies& copies) { return TakeBack(copies, body); });

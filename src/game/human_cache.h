@@ -4,14 +4,13 @@
 #include <array>
 #include <vector>
 
-#include "characters/effects/resource_death.h"
 #include "game/types.h"
 #include "platform/scene/component.h"
 
 namespace fb {
 
 class ObjectTemplate;
-
+class ResourceDeath;
 
 /// An object's layer tells whether it is free. One that comes back is hidden at once and free half a second
 /// later, so that it is not handed out again in the same moment.
@@ -50,7 +49,7 @@ struct DeadHumanCache : HumanCache {
   bool Return(SceneObject& body);
 
   std::array<Copies, static_cast<int>(E_DeadBodyType::Max)> Cache;
-  ResourceDeath m_deathResouce;
+  Ref<ResourceDeath> m_deathResouce;
 };
 
 class LevelCache {};

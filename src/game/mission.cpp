@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ai/agent.h"
+#include "characters/effects/resource_death.h"
 #include "characters/interactive/character_move_target_lever.h"
 #include "characters/player/component_player.h"
 #include "game/camera/camera_behaviour.h"
@@ -85,8 +86,10 @@ void Mission::Check(ContentCheck& check) const {
   check.RequireSet(Music, "Music");
   check.RequireAtLeast(GameZones, 1, "GameZones");
   for (const Ref<GameZoneBaze>& zone : GameZones) check.RequireSet(zone, "every entry of GameZones");
-  for (const DeadHumanCache& cache : DeadBodies)
-    check.RequireAtLeast(cache.m_deathResouce.resourcesDeath, cache.Cache.size(), "resourcesDeath");
+  for (const DeadHumanCache& cache : DeadBodies) {
+    check.Require(cache.m_deathResouce && cache.m_deathResouce->resourcesDeath.size() >= cache.Cache.size(),
+                  "m_deathResouce must name a body for every cut");
+  }
 }
 
 void Mission::WhenStarted() {

@@ -3,12 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/content/description.h"
+#include "platform/scene/component.h"
 
 namespace fb {
 
-struct ResourceDeath {
-  void Describe(Description& d) { d.Field("resourcesDeath", resourcesDeath); }
+/// Names the cut bodies of one kind of enemy for its cache.
+class ResourceDeath : public Component {
+ public:
+  void Describe(Description& d) override { d.Field("resourcesDeath", resourcesDeath); }
 
   /// The path of a body's template for each E_DeadBodyType.
   std::vector<std::string> resourcesDeath;

@@ -21,6 +21,9 @@ struct AnimAttackData;
 
 struct Player {
   static inline Ref<ComponentPlayer> Instance;
+
+  /// Whether that is the player's character controller.
+  static bool Is(const Collider& collider);
 };
 
 /// Turns the joystick and the buttons into orders for the player's planner, and keeps the running combo.
