@@ -18,3 +18,12 @@ foreach(folder platform bake game ai characters ui services app)
     gtest_discover_tests(test-${folder} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
   endif()
 endforeach()
+
+# Counting allocations replaces the allocator, which the sanitizers do too.
+if(NOT FIVEBLADES_SANITIZE)
+  sources_of(files bench)
+  add_executable(fiveblades-bench bench/main.cpp tests/support/folders.cpp tests/support/inline_content.cpp
+    ${files})
+  target_include_directories(fiveblades-bench PRIVATE tests)
+  target_link_libraries(fiveblades-bench PRIVATE bake bench_libraries)
+endif()

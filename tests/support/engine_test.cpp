@@ -2,37 +2,10 @@
 
 #include <cmath>
 
-#include "app/component_types.h"
-#include "bake/core/expander.h"
-#include "bake/core/yaml.h"
-#include "platform/content/packs.h"
-
 namespace fb::test {
-namespace {
-
-bake::Sources& GameSources() {
-  static bake::Sources sources(ProjectFolder() / "content");
-  return sources;
-}
-
-}  // namespace
 
 EngineTest::EngineTest()
-    : listener_([this](LogLevel level, std::string_view line) { lines_.emplace_back(level, line); }) {
-  RegisterComponentTypes();
-  Packs::Mount(ContentBuildFolder() / "baked");
-  options.device.dataDirectory = scratch.Path() / "data";
-  options.device.storageDirectory = ContentBuildFolder() / "storage";
-  Data index = *Assets::Document("scenes/index.data");
-  index.Push(Data("test"));
-  documents_["scenes/index.data"] = std::make_shared<const Data>(index);
-  Assets::SetDocumentSource([this](const std::string& name) { return documents_[name]; });
-}
-
-EngineTest::~EngineTest() {
-  Assets::SetDocumentSource(nullptr);
-  Packs::UnmountAll();
-}
+    : listener_([this](LogLevel level, std::string_view line) { lines_.emplace_back(level, line); }) {}
 
 void EngineTest::TearDown() {
   ShutDown();
@@ -44,22 +17,6 @@ void EngineTest::TearDown() {
 void EngineTest::Relaunch() {
   ShutDown();
   engine_.emplace(options);
-}
-
-void EngineTest::AddDocument(const std::string& name, const std::string& yaml) {
-  bake::FileSet used;
-  const Data written = bake::ParseYaml(yaml, name);
-  documents_[name] = std::make_shared<const Data>(bake::Expander(GameSources(), used).Expand(written, ""));
-}
-
-void EngineTest::LoadObjects(const std::string& yaml) {
-  AddDocument("scenes/test.scene", yaml);
-  LoadScene("test");
-}
-
-void EngineTest::LoadScene(const std::string& name) {
-  Scenes::Load(name);
-  Scenes::EndFrame();
 }
 
 void EngineTest::RunFrames(int count, bool draw) {
