@@ -1,5 +1,6 @@
 #include "bake/baker.h"
 #include "bake/documents/documents.h"
+#include "bake/models/figures/figure.h"
 #include "bake/models/model_recipe.h"
 #include "bake/pictures/film.h"
 #include "bake/pictures/picture_set.h"
@@ -12,6 +13,7 @@ namespace fb::bake {
 std::span<const Recipe> Recipes() {
   static constexpr Recipe kRecipes[] = {
       {".film.yaml", "pictures", BakeFilm},
+      {".figure.yaml", "models", BakeFigure},
       {".model.yaml", "models", BakeModel},
       {".models.yaml", "models", BakeModelSet},
       {".sounds.yaml", "sound", BakeSoundBank},

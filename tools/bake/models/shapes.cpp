@@ -29,13 +29,6 @@ Triangles Loft(const std::vector<Ring>& rings) {
   return solid;
 }
 
-Triangles WithBackFaces(Triangles front) {
-  Triangles back = front;
-  TurnInsideOut(back);
-  Append(front, back);
-  return front;
-}
-
 Color ColorAt(const std::vector<Data>& row, std::size_t index, const Color& before) {
   return index < row.size() ? ReadAs<Color>(row[index]).WithAlpha(before.a) : before;
 }

@@ -84,6 +84,13 @@ void TurnInsideOut(Triangles& triangles) {
   for (Triangle& triangle : triangles) std::swap(triangle.corners[1], triangle.corners[2]);
 }
 
+Triangles WithBackFaces(Triangles front) {
+  Triangles back = front;
+  TurnInsideOut(back);
+  Append(front, back);
+  return front;
+}
+
 void Smooth(Triangles& triangles) {
   std::map<std::array<long, 3>, Vec3> sums;
   for (const Triangle& triangle : triangles) {

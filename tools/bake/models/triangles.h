@@ -48,6 +48,7 @@ void Append(Triangles& to, const Triangles& more);
 /// Faces stay outward under a mirroring matrix.
 void Transform(Triangles& triangles, const Mat4& matrix);
 void TurnInsideOut(Triangles& triangles);
+Triangles WithBackFaces(Triangles front);
 /// Gives corners that lie on one point a common normal.
 void Smooth(Triangles& triangles);
 

@@ -1,7 +1,6 @@
 #include "bake/models/figures/motion.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <ranges>
 
@@ -20,35 +19,39 @@ Motion::Motion(const Data& source, const PoseBook& book, float size) : outline_{
   Pose base = book.Rest();
   book.Apply(base, fields.Get("base", Data()));
   const float pace = fields.Get("pace", 1.f);
-  const bool mirrored = fields.Get("mirror", false);
+  ReadKeys(source["keys"], book, base, pace, fields.Get("mirror", false));
+  ReadEvents(fields.Get("events", Data()), pace);
+  if (const Data* gait = fields.Find("gait")) gait_.emplace(ReadAs<Gait>(*gait)).speed /= size;
+  if (fields.Get("loop", gait_.has_value())) outline_.wrap = WrapMode::Loop;
   fields.Find("keys");
-  for (const Data& row : ListOf(source["keys"], 2)) {
+  fields.RejectTheRest();
+}
+
+void Motion::ReadKeys(const Data& rows, const PoseBook& book, const Pose& base, float pace, bool mirrored) {
+  for (const Data& row : ListOf(rows, 2)) {
     Key& key = keys_.emplace_back(Key{ListOf(row, 1)[0].AsFloat() * pace, base});
     if (keys_.size() > 1 && key.time <= outline_.length) row.Fail("keys go in the order of their times");
     outline_.length = key.time;
     for (const Data& word : row.Items() | std::views::drop(1)) {
-      if (!ReadWord(key, word)) book.Apply(key.pose, word, mirrored);
+      if (!key.Take(word)) book.Apply(key.pose, word, mirrored);
     }
   }
-  if (const Data* gait = fields.Find("gait")) gait_.emplace(ReadAs<Gait>(*gait)).speed /= size;
-  if (fields.Get("loop", gait_.has_value())) outline_.wrap = WrapMode::Loop;
-  fields.RejectTheRest();
 }
 
-/// False for what is neither an ease, a smear nor an event.
-bool Motion::ReadWord(Key& key, const Data& word) {
-  if (!word.IsScalar()) return false;
-  const std::string& text = word.AsText();
-  if (const auto ease = EnumFromName<Ease>(text)) {
-    key.ease = *ease;
-  } else if (text == "smear") {
-    key.smears = true;
-  } else if (std::isupper(static_cast<unsigned char>(text[0]))) {
-    outline_.events.push_back({key.time, text});
-  } else {
-    return false;
+void Motion::ReadEvents(const Data& events, float pace) {
+  for (const Data& event : events.Items()) {
+    outline_.events.push_back({event.AsFloat() * pace, event.Key()});
+    if (outline_.events.back().time > outline_.length) event.Fail("the clip is over by then");
   }
-  return true;
+  std::ranges::stable_sort(outline_.events, {}, &ClipEvent::time);
+}
+
+bool Motion::Key::Take(const Data& word) {
+  if (!word.IsScalar()) return false;
+  if (word.AsText() == "smear") return smears = true;
+  const auto named = EnumFromName<Ease>(word.AsText());
+  ease = named.value_or(ease);
+  return named.has_value();
 }
 
 Pose Motion::Keyed(float time) const {

@@ -25,13 +25,17 @@ class Motion {
 
   /// The ease and the smear belong to the way that leads to the key.
   struct Key {
+    /// False for a word that is neither an ease nor "smear".
+    bool Take(const Data& word);
+
     float time = 0;
     Pose pose;
     Ease ease = Ease::smooth;
     bool smears = false;
   };
 
-  bool ReadWord(Key& key, const Data& word);
+  void ReadKeys(const Data& rows, const PoseBook& book, const Pose& base, float pace, bool mirrored);
+  void ReadEvents(const Data& events, float pace);
   Pose Keyed(float time) const;
 
   Clip outline_;
