@@ -63,6 +63,10 @@ void main() {
   world += facing * surface.x * max(sky.w * distance(world, eye.xyz), 0.005);
 #endif
   gl_Position = viewProjection * vec4(world, 1.0);
+#if OUTLINE
+  // Pure light has no outline.
+  if (color.a == 0.0) gl_Position = vec4(2.0, 2.0, 2.0, 1.0);
+#endif
   vColor = SILHOUETTE == 1 ? tint : color * vec4(tint.rgb, LIT == 1 ? 1.0 : tint.a);
   vUv = vec2(uv.x, 1.0 - uv.y);
   vWorld = world;
