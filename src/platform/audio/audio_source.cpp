@@ -17,7 +17,6 @@ void AudioSource::Describe(Description& d) {
   d.Field("music", music);
   d.Field("positional", positional);
   d.Method("PlaySource", this, &AudioSource::Play);
-  d.Method("Play", this, &AudioSource::Play);
 }
 
 void AudioSource::WhenEnabled() {
