@@ -14,6 +14,7 @@
 #include "game/progression/data_character_ingame.h"
 #include "game/progression/manager_player_pref.h"
 #include "game/sound_data_manager.h"
+#include "game/staging/comix_level.h"
 #include "game/walkthrough/audio_manger.h"
 #include "game/walkthrough/help_pages.h"
 #include "game/walkthrough/master_tutorial.h"
@@ -26,6 +27,7 @@ namespace fb {
 
 void RegisterGameTypes() {
   ComponentRegistry::Add<AudioManger, HelpControll, HelpLoading, TipHelp, MasterTutorial>();
+  ComponentRegistry::Add<ComixLevel, ComixLevelHD, TriggerShowAssets>();
 
   ComponentRegistry::Add<Game, Loadingscene, AccessCompoment, AllCompoment, GameCompoment>();
   ComponentRegistry::Add<APIDatabase, ManagerPlayerPref, SaveDataCharacter, SaveDataItems, SaveDataSkill,
