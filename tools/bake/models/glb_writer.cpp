@@ -17,17 +17,17 @@ std::uint8_t Byte(float share) { return static_cast<std::uint8_t>(std::lround(Cl
 
 /// A mesh's corners, each different one once.
 struct Vertices {
-  Vertices(const Triangles& triangles, const Skeleton& skeleton) {
+  explicit Vertices(const Triangles& triangles) {
     for (const Triangle& triangle : triangles) {
       for (const int i : {0, 2, 1}) {
         Corner corner = triangle.corners[i];
         if (corner.normal == kZero) corner.normal = glm::normalize(triangle.AreaNormal());
-        Add(corner, skeleton.bones.empty() ? 0 : std::max(0, skeleton.bones[corner.bone].parent));
+        Add(corner);
       }
     }
   }
 
-  void Add(const Corner& corner, int parent) {
+  void Add(const Corner& corner) {
     const Vec3 p = corner.position, n = glm::round(corner.normal * 30.f);
     const Bytes4 color{Byte(corner.color.r), Byte(corner.color.g), Byte(corner.color.b),
                        Byte(corner.color.a)};
@@ -35,18 +35,16 @@ struct Vertices {
         known.try_emplace({{p.x, p.y, p.z, n.x, n.y, n.z}, color, corner.bone}, known.size());
     indices.push_back(entry->second);
     if (!added) return;
-    const std::uint8_t soft = Byte(corner.softness);
     positions.push_back(RightHanded(p));
     normals.push_back(RightHanded(corner.normal));
     colors.push_back(color);
-    joints.push_back({static_cast<std::uint8_t>(corner.bone), static_cast<std::uint8_t>(soft ? parent : 0)});
-    weights.push_back({static_cast<std::uint8_t>(255 - soft), soft});
+    joints.push_back({static_cast<std::uint8_t>(corner.bone)});
   }
 
   std::map<std::tuple<std::array<float, 6>, Bytes4, int>, std::uint32_t> known;
   std::vector<std::uint32_t> indices;
   Points positions, normals;
-  std::vector<Bytes4> colors, joints, weights;
+  std::vector<Bytes4> colors, joints;
 };
 
 tinygltf::Value ExtrasOf(const Clip& clip) {
@@ -75,7 +73,7 @@ class Document {
     node.mesh = static_cast<int>(file_.meshes.size());
     node.skin = file_.skins.empty() ? -1 : 0;
     AddNode(node, -1);
-    file_.meshes.emplace_back().primitives = {PrimitiveOf(Vertices(source.triangles, skeleton_))};
+    file_.meshes.emplace_back().primitives = {PrimitiveOf(Vertices(source.triangles))};
   }
 
   void AddClip(const Clip& clip) {
@@ -153,7 +151,7 @@ class Document {
     if (file_.skins.empty()) return primitive;
     primitive.attributes["JOINTS_0"] =
         Store(vertices.joints, TINYGLTF_TYPE_VEC4, TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE);
-    primitive.attributes["WEIGHTS_0"] = StoreShares(vertices.weights);
+    primitive.attributes["WEIGHTS_0"] = StoreShares(std::vector(vertices.joints.size(), Bytes4{255}));
     return primitive;
   }
 
@@ -171,7 +169,6 @@ class Document {
       tinygltf::Node node;
       node.name = bone.name;
       node.translation = Doubles(RightHanded(bone.rest.position));
-      node.scale = Doubles(bone.rest.scale);
       skin.joints.push_back(static_cast<int>(file_.nodes.size()));
       AddNode(node, bone.parent);
       inverseBinds.push_back(

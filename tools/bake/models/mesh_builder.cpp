@@ -37,7 +37,7 @@ Triangles MeshBuilder::Build(const Data& data, Style style, RandomSource& outerR
     Append(all, copy);
   }
   const bool bound = node.Find("bone") != nullptr;
-  if (bound) Bind(all, node, style.bone);
+  if (bound) Transform(all, Compose(skeleton_.RestPosition(style.bone), kNoRotation, Vec3(1)));
   for (const Data& axis : node.Get("mirror", std::vector<Data>{})) AddMirrored(all, axis, bound);
   node.RejectTheRest();
   return all;
@@ -52,15 +52,6 @@ Triangles MeshBuilder::BuildCopy(Fields& node, const Style& inherited, RandomSou
   }
   Finish(triangles, node, random);
   return triangles;
-}
-
-void MeshBuilder::Bind(Triangles& triangles, Fields& node, int bone) const {
-  const float reach = node.Get("soft", 0.f);
-  const Vec3 joint = skeleton_.RestPosition(bone);
-  ForEachCorner(triangles, [&](Corner& corner) {
-    if (reach > 0) corner.softness = Clamp01(1 - std::abs(corner.position.y) / reach);
-    corner.position += joint;
-  });
 }
 
 void MeshBuilder::AddMirrored(Triangles& triangles, const Data& axis, bool swapBones) const {

@@ -24,7 +24,6 @@ class MeshBuilder {
 
   Triangles Build(const Data& node, Style style, RandomSource& random);
   Triangles BuildCopy(Fields& node, const Style& style, RandomSource& random);
-  void Bind(Triangles& triangles, Fields& node, int bone) const;
   void AddMirrored(Triangles& triangles, const Data& axis, bool swapBones) const;
 
   Skeleton skeleton_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <glm/matrix.hpp>
 #include <map>
+#include <utility>
 
 namespace fb::bake {
 namespace {
@@ -87,6 +88,9 @@ void TurnInsideOut(Triangles& triangles) {
 Triangles WithBackFaces(Triangles front) {
   Triangles back = front;
   TurnInsideOut(back);
+  // Sides that shared their corners would have no outward direction for an outline to grow in.
+  Smooth(back);
+  ForEachCorner(back, [](Corner& corner) { corner.position += std::exchange(corner.normal, kZero) * 0.002f; });
   Append(front, back);
   return front;
 }

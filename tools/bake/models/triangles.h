@@ -14,8 +14,6 @@ struct Corner {
   /// An alpha below 1 glows.
   Color color;
   int bone = 0;
-  /// The share with which it follows the bone's parent instead.
-  float softness = 0;
 };
 
 /// Seen from outside, its corners run clockwise.

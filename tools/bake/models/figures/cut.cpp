@@ -6,7 +6,7 @@
 namespace fb::bake {
 namespace {
 
-constexpr Color kWound{0.72f, 0.08f, 0.13f, 0.5f};
+constexpr Color kWound{0.62f, 0.08f, 0.13f, 0.7f};
 
 float Height(const Cut& cut, const Vec3& point) { return Dot(cut.normal, point) - cut.distance; }
 bool GoesThrough(const Cut& cut, int bone) { return std::ranges::count(cut.through, bone) > 0; }

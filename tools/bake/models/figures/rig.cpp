@@ -9,7 +9,7 @@ namespace {
 /// Poses are written for a figure with these measures, and widened for others.
 constexpr float kShoulder = 0.25f, kArm = 0.6f, kHip = 0.12f;
 /// The share of a lying body's faces that may sink into the ground, so that a brim does not prop it up.
-constexpr float kSinkingShare = 0.04f;
+constexpr float kSinkingShare = 0.07f;
 
 Quat Between(const Vec3& from, const Vec3& to) { return AngleAxis(Angle(from, to), Normalized(Cross(from, to))); }
 
