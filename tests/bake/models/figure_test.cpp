@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "bake/core/expander.h"
 #include "bake/models/figures/limb.h"
 #include "platform/render/model.h"
@@ -20,7 +22,9 @@ class Baked {
     model_ = Model::FromBytes(name, WriteGlb(BuildFigure(source)));
   }
 
-  const Clip& ClipNamed(std::string_view name) const { return *std::ranges::find(model_->clips, name, &Clip::name); }
+  const Clip& ClipNamed(std::string_view name) const {
+    return *std::ranges::find(model_->clips, name, &Clip::name);
+  }
 
   Mat4 Place(std::string_view bone, const Clip& clip, float time) const {
     return Place(Skeleton{model_->bones}.Find(bone), clip, time);
@@ -33,7 +37,8 @@ class Baked {
     for (const Track& track : clip.tracks) {
       if (track.bone != bone) continue;
       if (track.channel == Track::Channel::Position) pose.position = track.Sample(time);
-      if (track.channel == Track::Channel::Rotation) pose.rotation = Normalized(AsRotation(track.Sample(time)));
+      if (track.channel == Track::Channel::Rotation)
+        pose.rotation = Normalized(AsRotation(track.Sample(time)));
     }
     return Place(model_->bones[bone].parent, clip, time) * Compose(pose.position, pose.rotation, Vec3(1));
   }
@@ -52,14 +57,16 @@ TEST(Limb, ReachesItsTargetOrPointsAtIt) {
 }
 
 TEST(Figure, APlantedFootStaysWhereItIsAtTheGaitsSpeed) {
-  const std::tuple<const char*, const char*, Vec3> cases[] = {
-      {"samurai", "runSword", {0, 0, 5.5f}}, {"peasant1", "left", {-1.5f, 0, 0}}, {"boss", "walk", {0, 0, 2}}};
+  const std::tuple<const char*, const char*, Vec3> cases[] = {{"samurai", "runSword", {0, 0, 5.5f}},
+                                                              {"peasant1", "left", {-1.5f, 0, 0}},
+                                                              {"boss", "walk", {0, 0, 2}}};
   for (const auto& [name, clipName, velocity] : cases) {
     const Baked figure(name);
     const Clip& clip = figure.ClipNamed(clipName);
     const Vec3 landed = figure.Place("footL", clip, 0)[3];
     for (const float time : {0.05f, 0.1f, 0.13f})
-      EXPECT_LT(Distance(Vec3(figure.Place("footL", clip, time)[3]) + velocity * time, landed), 0.02f) << name;
+      EXPECT_LT(Distance(Vec3(figure.Place("footL", clip, time)[3]) + velocity * time, landed), 0.02f)
+          << name;
   }
 }
 
@@ -73,7 +80,8 @@ TEST(Figure, EveryBlowOfAChainLandsWithABladeInFront) {
         return Angle(Vec3(figure.Place(hand, clip, clip.events[0].time)[1]), kForward);
       };
       const bool twoBlades = name == std::string("dualsword") || name == std::string("assasin");
-      EXPECT_LT(std::min(bearing("handR"), twoBlades ? bearing("handL") : 180), 40) << name << ' ' << clip.name;
+      EXPECT_LT(std::min(bearing("handR"), twoBlades ? bearing("handL") : 180), 40)
+          << name << ' ' << clip.name;
     }
   }
 }

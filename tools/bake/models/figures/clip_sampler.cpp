@@ -9,7 +9,8 @@ namespace {
 constexpr float kSamplesASecond = 60;
 /// In metres, or in parts of a rotation (about half a degree).
 constexpr float kTolerance = 0.004f;
-constexpr Track::Channel kChannels[] = {Track::Channel::Position, Track::Channel::Rotation, Track::Channel::Scale};
+constexpr Track::Channel kChannels[] = {Track::Channel::Position, Track::Channel::Rotation,
+                                        Track::Channel::Scale};
 
 /// Hair or a scarf streams away from where the figure is going.
 void BlowTail(Stance& stance, const Motion& motion, const Rig& rig, float time) {
@@ -18,18 +19,24 @@ void BlowTail(Stance& stance, const Motion& motion, const Rig& rig, float time) 
   if (tail < 0) return;
   const Vec3 moved = stance[tail].position - rig.Solve(motion.At(time - kLag))[tail].position;
   const Vec3 drag = Inverse(stance[tail].rotation) * (moved / kLag + motion.Velocity()) * -0.4f;
-  const float length = motion.Outline().length, beats = std::ceil(length * (0.4f + Length(motion.Velocity()) / 2));
+  const float length = motion.Outline().length,
+              beats = std::ceil(length * (0.4f + Length(motion.Velocity()) / 2));
   const float flutter = std::sin(2 * kPi * beats * time / length) * (0.05f + 0.12f * Length(drag));
   const Vec3 way = Normalized(Vec3(drag.x + flutter, drag.y + flutter - 1, std::min(drag.z, 0.f) - 0.25f));
   stance[tail].rotation *= LookRotation(Cross(kRight, -way), -way);
 }
 
-void DragSmears(Stance& stance, const Motion& motion, const Rig& rig, std::span<const Smear> smears, float time) {
+void DragSmears(Stance& stance, const Motion& motion, const Rig& rig, std::span<const Smear> smears,
+                float time) {
   const float seconds = motion.SmearAt(time);
   if (seconds <= 0) return;
   for (const Smear& smear : smears) {
-    for (std::size_t i = 0; i < smear.bones.size(); ++i)
-      stance[smear.bones[i]] = rig.Solve(motion.At(time - seconds * (i + 1) / smear.bones.size()))[smear.weapon];
+    const BonePose& now = stance[smear.weapon];
+    for (std::size_t i = 0; i < smear.bones.size(); ++i) {
+      const BonePose then = rig.Solve(motion.At(time - seconds * (i + 1) / smear.bones.size()))[smear.weapon];
+      // The weapon hands its scale down.
+      stance[smear.bones[i]] = {now.position + (then.position - now.position) / now.scale.y, then.rotation};
+    }
   }
 }
 
@@ -45,7 +52,8 @@ Vec4 ValueOf(const BonePose& pose, Track::Channel channel) {
 
 void Record(Track& track, float time, const Stance& stance, const Skeleton& skeleton) {
   const int parent = skeleton.bones[track.bone].parent;
-  const Vec4 value = ValueOf(SeenFrom(parent < 0 ? BonePose{} : stance[parent], stance[track.bone]), track.channel);
+  const Vec4 value =
+      ValueOf(SeenFrom(parent < 0 ? BonePose{} : stance[parent], stance[track.bone]), track.channel);
   const bool flips = track.channel == Track::Channel::Rotation && !track.values.empty() &&
                      glm::dot(track.values.back(), value) < 0;
   track.times.push_back(time);
@@ -73,7 +81,8 @@ Track Thinned(const Track& track) {
 
 bool Rests(const Track& track, const Skeleton& skeleton) {
   const Vec4 rest = ValueOf(skeleton.bones[track.bone].rest, track.channel);
-  return std::ranges::all_of(track.values, [&](const Vec4& value) { return glm::distance(value, rest) < 1e-4f; });
+  return std::ranges::all_of(track.values,
+                             [&](const Vec4& value) { return glm::distance(value, rest) < 1e-4f; });
 }
 
 }  // namespace
@@ -97,7 +106,8 @@ Clip SampleClip(const Motion& motion, const Rig& rig, std::span<const Smear> sme
 
 void DropRestingTracks(std::vector<Clip>& clips, const Skeleton& skeleton) {
   for (std::size_t i = clips.empty() ? 0 : clips[0].tracks.size(); i-- > 0;) {
-    if (!std::ranges::all_of(clips, [&](const Clip& clip) { return Rests(clip.tracks[i], skeleton); })) continue;
+    if (!std::ranges::all_of(clips, [&](const Clip& clip) { return Rests(clip.tracks[i], skeleton); }))
+      continue;
     for (Clip& clip : clips) clip.tracks.erase(clip.tracks.begin() + static_cast<int>(i));
   }
 }

@@ -11,10 +11,14 @@ constexpr float kShoulder = 0.25f, kArm = 0.6f, kHip = 0.12f;
 /// The share of a lying body's faces that may sink into the ground, so that a brim does not prop it up.
 constexpr float kSinkingShare = 0.07f;
 
-Quat Between(const Vec3& from, const Vec3& to) { return AngleAxis(Angle(from, to), Normalized(Cross(from, to))); }
+Quat Between(const Vec3& from, const Vec3& to) {
+  return AngleAxis(Angle(from, to), Normalized(Cross(from, to)));
+}
 
 /// A weapon lies along +Y with its edge towards +Z.
-Quat BladeRotation(const Vec3& bearing) { return FromEuler({90 - bearing.y, bearing.x, 0}) * FromYaw(bearing.z); }
+Quat BladeRotation(const Vec3& bearing) {
+  return FromEuler({90 - bearing.y, bearing.x, 0}) * FromYaw(bearing.z);
+}
 
 void TurnWholeBody(Stance& stance, const Pose& pose) {
   const Quat turn = FromEuler(pose.turn);
@@ -41,8 +45,11 @@ Rig::Rig(const Skeleton& skeleton, const Triangles& body, const Data& source)
 }
 
 Rig::Side Rig::FindSide(float sign, const Triangles& body, const Data& source) const {
-  const auto bone = [&](const std::string& name) { return skeleton_.Require(name + (sign < 0 ? 'L' : 'R'), source); };
-  Side side{sign, bone("arm"), bone("forearm"), bone("hand"), bone("weapon"), bone("thigh"), bone("shin"), bone("foot")};
+  const auto bone = [&](const std::string& name) {
+    return skeleton_.Require(name + (sign < 0 ? 'L' : 'R'), source);
+  };
+  Side side{sign,           bone("arm"),   bone("forearm"), bone("hand"),
+            bone("weapon"), bone("thigh"), bone("shin"),    bone("foot")};
   side.weaponLength = LengthOf(side.weapon, skeleton_, body);
   return side;
 }
@@ -97,7 +104,8 @@ void Rig::SolveArm(Stance& stance, const Side& side, const Vec3& target, const Q
   // The elbow of an arm held forward and down points out and back; it is carried along from there.
   const Quat chest = stance[chest_].rotation;
   const Vec3 reach = target - Joint(stance, side.arm);
-  const Vec3 pole = Between(chest * Vec3(0, -0.6f, 0.8f), reach) * chest * Vec3(0.7f * side.sign, -0.56f, -0.42f);
+  const Vec3 pole =
+      Between(chest * Vec3(0, -0.6f, 0.8f), reach) * chest * Vec3(0.7f * side.sign, -0.56f, -0.42f);
   const Limb::Bend bend = LimbOf(side.forearm, side.hand, false).Reach(reach, pole);
   Attach(stance, side.arm, bend.upper);
   Attach(stance, side.forearm, bend.lower);
@@ -114,17 +122,19 @@ void Rig::SolveArms(Stance& stance, const Pose& pose) const {
 
 float Rig::Clearance(const Stance& stance) const {
   std::vector<float> heights;
-  for (const auto& [bone, point] : hull_) heights.push_back((stance[bone].position + stance[bone].rotation * point).y);
+  for (const auto& [bone, point] : hull_)
+    heights.push_back((stance[bone].position + stance[bone].rotation * point).y);
   const auto lowest = heights.begin() + static_cast<int>(heights.size() * kSinkingShare);
   std::ranges::nth_element(heights, lowest);
   return heights.empty() ? 0 : *lowest - 0.03f;
 }
 
-void Rig::KeepWeaponAboveGround(Stance& stance, const Side& side) const {
+void Rig::KeepWeaponAboveGround(Stance& stance, const Side& side, const Pose& pose) const {
   BonePose& hand = stance[side.hand];
   const Vec3 blade = hand.rotation * kUp;
   if (side.weaponLength == 0) return;
-  const float lowest = std::min(0.f, (0.04f - hand.position.y) / side.weaponLength);
+  const float lowest =
+      std::min(0.f, (0.04f - hand.position.y) / (side.weaponLength * pose.sizes[side.weapon].y));
   if (blade.y >= lowest) return;
   const Vec3 raised = Normalized(Flat(blade)) * std::sqrt(1 - lowest * lowest) + kUp * lowest;
   hand.rotation = Between(blade, raised) * hand.rotation;
@@ -139,7 +149,7 @@ Stance Rig::Solve(const Pose& pose) const {
   TurnWholeBody(stance, pose);
   const Vec3 lift = pose.lift + kDown * (pose.settle.x > 0 ? Clearance(stance) * pose.settle.x : 0);
   for (BonePose& bone : stance) bone.position += lift;
-  for (const Side& side : {left_, right_}) KeepWeaponAboveGround(stance, side);
+  for (const Side& side : {left_, right_}) KeepWeaponAboveGround(stance, side, pose);
   for (int bone = kBodyBones; bone < std::ssize(stance); ++bone) {
     const int parent = skeleton_.bones[bone].parent;
     Attach(stance, bone, parent < 0 ? kNoRotation : stance[parent].rotation);

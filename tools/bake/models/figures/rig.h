@@ -45,7 +45,7 @@ class Rig {
   void SolveArm(Stance& stance, const Side& side, const Vec3& target, const Quat& blade) const;
   void SolveArms(Stance& stance, const Pose& pose) const;
   float Clearance(const Stance& stance) const;
-  void KeepWeaponAboveGround(Stance& stance, const Side& side) const;
+  void KeepWeaponAboveGround(Stance& stance, const Side& side, const Pose& pose) const;
 
   const Skeleton& skeleton_;
   int hips_, spine_, chest_, head_;
