@@ -15,7 +15,7 @@ class Particles;
 class CombatEffectsManager : public Component {
  public:
   struct CacheData {
-    void Show();
+    void Show(const Vec3& position, const Vec3& direction);
     bool IsPlaying() const;
 
     Ref<SceneObject> Transform;

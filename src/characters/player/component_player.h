@@ -12,7 +12,6 @@
 namespace fb {
 
 class Agent;
-class AgentActionAttack;
 class AnimSetPlayer;
 class ComponentPlayer;
 class Highlight;
@@ -99,11 +98,13 @@ class ComponentPlayer : public Component, public IActionHandler {
   Queue<AgentOrder> BufferedOrders;
   Ref<fb::Agent> LastAttacketTarget;
   PlayerControls Controls;
-  AgentActionAttack* CurrentAttackAction = nullptr;
+  PoolRef<AgentActionAttack> CurrentAttackAction;
   /// Shows the player through scenery.
   Ref<Highlight> m_HightEffect;
 
  private:
+  static constexpr float kUseReach = 2;
+
   void Activate(SceneObject& spawn);
   void BuildCombos();
   void RegisterRepertoire();

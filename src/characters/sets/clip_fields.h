@@ -35,12 +35,6 @@ class ClipFields {
     for (Record& record : records) Field(name, record, use);
   }
 
-  /// A field that content may fill and that the set never answers.
-  template <class Records>
-  void Unused(std::string_view name, Records& records) {
-    if (description_) description_->Field(name, records);
-  }
-
   /// Clips that the code names itself.
   void Fixed(std::initializer_list<std::string_view> names, ClipUse use = ClipUse::Motion);
 
