@@ -18,7 +18,7 @@ constexpr AnimStateRow Row() {
   return {[](Animator& animator, Agent& owner) -> std::unique_ptr<AnimState> {
             return std::make_unique<State>(animator, owner);
           },
-          [](const AgentAction& action) { return (dynamic_cast<const Actions*>(&action) || ...); }};
+          [](const AgentAction& action) { return ((action.Type == Actions::kType) || ...); }};
 }
 
 constexpr AnimStateRow kIdle = Row<AnimStateIdle, AgentActionWeaponShow>();
