@@ -1,0 +1,136 @@
+#include "characters/effects/combat_effects_manager.h"
+#include "characters/effects/component_chopped_body.h"
+#include "characters/sets/anim_set_player.h"
+#include "game/game.h"
+#include "game/mission.h"
+#include "game/zones/game_zone_baze.h"
+#include "support/fight_test.h"
+
+namespace fb::test {
+namespace {
+
+using enum E_EnemyType;
+
+class EnemyTest : public FightTest {
+ protected:
+  bool RunUntilPlaying(const Agent& enemy, std::string_view clip, float limit = 15) {
+    return RunUntil([&] { return IsPlaying(enemy, clip); }, limit);
+  }
+  /// The player's first attack, or its sixth, which breaks a block.
+  static const AnimAttackData& Blow(bool breaking = false) { return Controller().AnimSet->AttackData[breaking ? 5 : 0]; }
+  void Swing(const AnimAttackData& blow, Ref<Agent> target = nullptr, bool critical = false, bool knockdown = false) {
+    Mission::Instance->CurrentGameZone->DoMeleeDamage(Hero(), target, E_WeaponType::Katana, blow, critical, knockdown);
+    RunFrames(6);
+  }
+};
+
+class EveryEnemyTest : public EnemyTest, public testing::WithParamInterface<E_EnemyType> {};
+
+TEST_P(EveryEnemyTest, ClosesInHurtsThePlayerAndIsBeatenAndClearedAway) {
+  Agent& enemy = Spawn(GetParam(), {-8, 0, 3});
+  ASSERT_TRUE(RunUntil([] { return IsHurt(Hero()); }, 15));
+
+  const auto fight = [&] {
+    Hero().BlackBoard.SetHealth(Hero().BlackBoard.MaxHealth);
+    const Vec3 way = enemy.Position() - Hero().Position();
+    Length(way) > 4 ? PushJoystick({way.x, way.z}) : Controller().CreateOrderAttack(E_AttackType::O);
+    return !enemy.IsAlive();
+  };
+  ASSERT_TRUE(RunUntil(fight, 120)) << enemy.BlackBoard.Health();
+  ReleaseJoystick();
+  EXPECT_EQ(Game::Instance->Score, enemy.Experience);
+  EXPECT_TRUE(RunUntil([&] { return !enemy.Object().IsActive(); }, 12));
+  EXPECT_EQ(Logged(LogLevel::Error) + Logged(LogLevel::Warning), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, EveryEnemyTest,
+                         testing::Values(Peasant_VeryEasy, Peasant_Easy, Peasant_Normal, Peasant_Hard, Peasant_Unfair,
+                                         SwordsMan_Easy, SwordsMan_Normal, TwoSwordsMan_Normal, TwoSwordsMan_Hard,
+                                         Bowman, MiniBoss01, BossDirize),
+                         [](const auto& kind) { return std::string(EnumName(kind.param)); });
+
+TEST_F(EnemyTest, ASwingHitsWhatIsInItsConePushesNearMissesAndGlancesOffTheInvulnerable) {
+  Agent &ahead = SpawnDummy({0, 0, 2}), &aside = SpawnDummy({1.3f, 0, 1.3f}), &behind = SpawnDummy({0, 0, -2});
+  Agent &beyond = SpawnDummy({-2, 0, 2}), &shielded = SpawnDummy({-1, 0, 1});
+  shielded.BlackBoard.Invulnerable = true;
+  RunFrames(3);
+  AnimAttackData blow = Blow();
+  blow.UseImpuls = true;
+  Swing(blow);
+  EXPECT_TRUE(IsHurt(ahead) && IsHurt(aside));
+  EXPECT_FALSE(IsHurt(behind) || IsHurt(beyond) || IsHurt(shielded));
+  EXPECT_LT(behind.Position().z, -2);
+  EXPECT_GT(beyond.Position().z, 2);
+  EXPECT_EQ(Game::Instance->NumberOfBlockedHits, 1);
+}
+
+TEST_F(EnemyTest, AKnockdownFellsOnlyThoseThatCanFallAndTheyGetUpAgain) {
+  Agent &peasant = SpawnDummy({-1.2f, 0, 1.2f}), &boss = Spawn(BossDirize, {0.8f, 0, 1.8f});
+  peasant.BlackBoard.KnockDown = true;
+  RunFrames(3);
+  Swing(Blow(), nullptr, false, true);
+  EXPECT_TRUE(peasant.IsKnockedDown() && !IsHurt(peasant));
+  EXPECT_TRUE(!boss.IsKnockedDown() && IsHurt(boss));
+  EXPECT_TRUE(RunUntilPlaying(peasant, "knockdownLoop"));
+  EXPECT_TRUE(RunUntilPlaying(peasant, "knockdownUp"));
+  EXPECT_TRUE(RunUntil([&] { return !peasant.IsKnockedDown(); }));
+}
+
+TEST_F(EnemyTest, ACriticalHitSlowsTimeAndLeavesACutBodyThatFadesAway) {
+  const Agent& peasant = SpawnDummy({0, 0, 1.5f});
+  Controller().AnimSet->AttackData[0].CriticalModificator = 110;
+  DrawWeapon();
+  Controller().CreateOrderAttack(E_AttackType::O);
+  ASSERT_TRUE(RunUntil([&] { return !peasant.Object().IsActive(); }));
+  EXPECT_LT(Time::Scale(), 1);
+  ASSERT_EQ(World::FindAll<ComponentChoppedBody>().size(), 1u);
+  EXPECT_TRUE(RunUntil([] { return World::FindAll<ComponentChoppedBody>().empty(); }));
+  EXPECT_EQ(Time::Scale(), 1);
+  EXPECT_FALSE(Hero().IsInvulnerable());
+}
+
+TEST_F(EnemyTest, ASwordsmanGivesGroundBehindHisGuardUntilItIsBroken) {
+  Agent& swordsman = Spawn(SwordsMan_Easy, {0, 0, 1.2f});
+  swordsman.BlackBoard.RageMax = swordsman.BlackBoard.BerserkMax = 0;
+  ASSERT_TRUE(RunUntilPlaying(swordsman, "blockLoop"));
+  Swing(Blow());
+  EXPECT_TRUE(IsPlaying(swordsman, "blockHit"));
+  ASSERT_TRUE(RunUntilPlaying(swordsman, "blockLoop", 1));
+  EXPECT_NEAR(swordsman.Position().z, 1.95f, 0.05f);
+  Swing(Blow(true));
+  EXPECT_TRUE(IsPlaying(swordsman, "blockFailed"));
+  EXPECT_FALSE(swordsman.IsBlocking() || IsHurt(swordsman));
+}
+
+TEST_F(EnemyTest, TheWhirlAndTheRollHurtAndShowTheirEffectsWhichGoBackToTheirPools) {
+  const std::pair<E_EnemyType, CombatEffectsManager::CombatEffect CombatEffectsManager::*> cases[] = {
+      {TwoSwordsMan_Normal, &CombatEffectsManager::Whirl}, {MiniBoss01, &CombatEffectsManager::Roll}};
+  for (const auto& [type, member] : cases) {
+    SCOPED_TRACE(EnumName(type));
+    StartFight();
+    const CombatEffectsManager::CombatEffect& pool = (*CombatEffectsManager::Instance).*member;
+    const Ref<SceneObject> effect = pool.Cache.Peek()->Transform;
+    Agent& enemy = Spawn(type, {0, 0, 4});
+    enemy.BlackBoard.RageMax = 0;
+    enemy.BlackBoard.Berserk = 100;
+    ASSERT_TRUE(RunUntil([&] { return effect->IsActive(); }));
+    EXPECT_EQ(effect->Parent(), &enemy.Object());
+    EXPECT_TRUE(RunUntil([&] { return !effect->IsActive(); }));
+    EXPECT_TRUE(IsHurt(Hero()));
+    EXPECT_EQ(pool.Cache.Count(), pool.Size());
+  }
+}
+
+TEST_F(EnemyTest, TheFinalBossFlinchesInThreePhasesAndThenStrikesBack) {
+  Agent& boss = SpawnDummy({0, 0, 2}, BossDirize);
+  RunFrames(3);
+  for (const char* phase : {"injury1", "injury2", "injury3"}) {
+    Swing(Blow());
+    EXPECT_TRUE(IsPlaying(boss, phase)) << phase;
+  }
+  ASSERT_TRUE(RunUntilPlaying(boss, "attackInjury", 3));
+  EXPECT_TRUE(RunUntil([] { return IsHurt(Hero()); }, 2));
+}
+
+}  // namespace
+}  // namespace fb::test
