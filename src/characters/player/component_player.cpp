@@ -1,7 +1,6 @@
 #include "characters/player/component_player.h"
 
 #include "ai/agent.h"
-#include "ai/goap_goal.h"
 #include "characters/footsteps.h"
 #include "characters/interactive/interaction_trigger.h"
 #include "characters/interactive/teleport.h"
@@ -52,15 +51,18 @@ void ComponentPlayer::WhenStarted() {
 void ComponentPlayer::BuildCombos() {
   Combo& chain = PlayerComboAttacks[0];
   chain.SwordLevel = E_SwordLevel::One;
-  for (std::size_t i = 0; i < AnimSetPlayer::kChainLength; ++i) chain.ComboSteps.push_back({.Data = &AnimSet->AttackData[i]});
+  for (std::size_t i = 0; i < AnimSetPlayer::kChainLength; ++i)
+    chain.ComboSteps.push_back({.Data = &AnimSet->AttackData[i]});
   for (std::size_t i = 0; i < AnimSetPlayer::kSkillCount; ++i)
-    PlayerComboAttacks[i + 1].ComboSteps.assign(2, {.Data = &AnimSet->AttackData[AnimSetPlayer::kChainLength + i]});
+    PlayerComboAttacks[i + 1].ComboSteps.assign(
+        2, {.Data = &AnimSet->AttackData[AnimSetPlayer::kChainLength + i]});
 }
 
 void ComponentPlayer::RegisterRepertoire() {
   using enum E_GOAPAction;
-  for (const E_GOAPAction action : {gotoPos, move, gotoMeleeRange, weaponShow, weaponHide, orderAttack, attackWhirl,
-                                    orderDodge, rollToTarget, useLever, playAnim, teleport, injury, death})
+  for (const E_GOAPAction action :
+       {gotoPos, move, gotoMeleeRange, weaponShow, weaponHide, orderAttack, attackWhirl, orderDodge,
+        rollToTarget, useLever, playAnim, teleport, injury, death})
     Owner->AddGOAPAction(action);
   using enum E_GOAPGoals;
   for (const E_GOAPGoals goal : {E_GOTO, E_ORDER_ATTACK, E_ORDER_DODGE, E_ORDER_USE, E_ALERT, E_CALM,
@@ -104,10 +106,9 @@ void ComponentPlayer::EveryFrame() {
 void ComponentPlayer::Steer() {
   if (!BufferedOrders.IsEmpty() && CouldAddnewOrder()) Owner->BlackBoard.OrderAdd(*BufferedOrders.Dequeue());
   Controls.Update();
-  const GOAPGoal* goal = Owner->CurrentGOAPGoal();
   if (Controls.Joystick.Direction != kZero) {
     CreateOrderGoTo();
-  } else if (goal && goal->GoalType == E_GOAPGoals::E_GOTO) {
+  } else if (FollowsJoystick()) {
     CreateOrderStop();
   }
   ShowHealth();
@@ -167,7 +168,9 @@ void ComponentPlayer::Teleport(fb::Teleport& teleport) {
   Controls.Reset();
 }
 
-void ComponentPlayer::AddExperience(int exp, float /*scoreModifier*/) { DataCharacterIngame::Instance()->AddEXP(exp); }
+void ComponentPlayer::AddExperience(int exp, float /*scoreModifier*/) {
+  DataCharacterIngame::Instance()->AddEXP(exp);
+}
 
 Sequence ComponentPlayer::HealingUp() {
   co_await Seconds(1.5f);

@@ -109,6 +109,7 @@ class ComponentPlayer : public Component, public IActionHandler {
   void BuildCombos();
   void RegisterRepertoire();
   void Steer();
+  bool FollowsJoystick() const;
   void EndFinishedCombo();
   void ShowComboProgress() const;
   void ShowHealth() const;
