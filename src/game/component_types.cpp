@@ -14,7 +14,9 @@
 #include "game/progression/data_character_ingame.h"
 #include "game/progression/manager_player_pref.h"
 #include "game/sound_data_manager.h"
+#include "game/staging/boss_intro.h"
 #include "game/staging/comix_level.h"
+#include "game/staging/mini_boss_logic.h"
 #include "game/walkthrough/audio_manger.h"
 #include "game/walkthrough/help_pages.h"
 #include "game/walkthrough/master_tutorial.h"
@@ -26,6 +28,9 @@
 namespace fb {
 
 void RegisterGameTypes() {
+  ComponentRegistry::Add<IntroMiniBoss, CompomentIntro, ComixLevel, ComixLevelHD, TriggerShowAssets,
+                         MiniBossLogic>();
+
   ComponentRegistry::Add<AudioManger, HelpControll, HelpLoading, TipHelp, MasterTutorial>();
   ComponentRegistry::Add<ComixLevel, ComixLevelHD, TriggerShowAssets>();
 

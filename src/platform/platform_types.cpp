@@ -14,6 +14,7 @@
 #include "platform/render/video_player.h"
 #include "platform/render/world_text.h"
 #include "platform/scene/component_registry.h"
+#include "platform/scene/insert.h"
 #include "platform/widgets/widget_layer.h"
 
 namespace fb {
@@ -22,7 +23,7 @@ void RegisterPlatformTypes() {
   ComponentRegistry::Add<AdsClient>();
 
   WidgetLayer::RegisterTypes();
-  ComponentRegistry::Add<Animator, AudioSource, AudioListener, AnalyticsClient>();
+  ComponentRegistry::Add<Insert, Animator, AudioSource, AudioListener, AnalyticsClient>();
   ComponentRegistry::Add<Camera, Lighting, Glow, MeshRenderer, SpriteRenderer, Highlight, Particles,
                          WorldText, VideoPlayer>();
   ComponentRegistry::Add<BoxCollider, SphereCollider, PolygonCollider, CharacterController, RigidBody>();

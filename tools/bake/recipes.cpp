@@ -5,6 +5,7 @@
 #include "bake/pictures/film.h"
 #include "bake/pictures/picture_set.h"
 #include "bake/pictures/raster.h"
+#include "bake/places/place.h"
 #include "bake/sound/music.h"
 #include "bake/sound/sound_bank.h"
 
@@ -12,6 +13,7 @@ namespace fb::bake {
 
 std::span<const Recipe> Recipes() {
   static constexpr Recipe kRecipes[] = {
+      {".place.yaml", "places", BakePlace},
       {".film.yaml", "pictures", BakeFilm},
       {".figure.yaml", "models", BakeFigure},
       {".model.yaml", "models", BakeModel},

@@ -90,7 +90,8 @@ Sequence EnemySpawner::SpawnEnemy(Ref<SpawnPointEnemy> point) {
   co_await Seconds(0.1f);
   for (;;) {
     WhenAskingAtPoint(*point);
-    if (const Ref<Agent> enemy = BringOut(point->EnemyType, *point)) co_return WhenSpawnedAtPoint(*enemy, *point);
+    if (const Ref<Agent> enemy = BringOut(point->EnemyType, *point))
+      co_return WhenSpawnedAtPoint(*enemy, *point);
     co_await Seconds(kRetrySeconds);
   }
 }
@@ -110,8 +111,10 @@ Sequence EnemySpawner::SpawnEnemiesInRounds(std::span<const RoundInfo> rounds) {
 
 Sequence EnemySpawner::SpawnInRound(const RoundInfo& round, const RoundInfo::SpawnInfo& spawn) {
   co_await Seconds(spawn.SpawnDelay);
-  const Ref<SpawnPointEnemy> point = GetAvailableSpawnPoint(spawn.SpawnPoint.empty() ? SpawnPoints : spawn.SpawnPoint);
-  if (!point) co_return Log::Error("{} has no spawn point for a {}", Host().Object().Path(), EnumName(spawn.EnemyType));
+  const Ref<SpawnPointEnemy> point =
+      GetAvailableSpawnPoint(spawn.SpawnPoint.empty() ? SpawnPoints : spawn.SpawnPoint);
+  if (!point)
+    co_return Log::Error("{} has no spawn point for a {}", Host().Object().Path(), EnumName(spawn.EnemyType));
   if (spawn.RotateToPlayer) point->Object().LookAt(PlayerPosition());
   Ref<Agent> enemy;
   while (!(enemy = BringOut(spawn.EnemyType, *point))) co_await Seconds(kRetrySeconds);
@@ -134,6 +137,11 @@ bool EnemySpawner::IsKeyEnemyDead() const { return keyEnemy_ && !keyEnemy_->IsAl
 
 bool EnemySpawner::IsTooCrowdedFor(const RoundInfo& round) const {
   return IsActive() && GetEnemyCount() > round.MinEnemiesFomLastRound;
+}
+
+void Read(const Data& data, EnemySpawner::RoundInfo::SpawnInfo& spawn, const ReadContext& context) {
+  data.IsScalar() ? Read(data, spawn.EnemyType, context)
+                  : Read<EnemySpawner::RoundInfo::SpawnInfo>(data, spawn, context);
 }
 
 }  // namespace fb

@@ -81,4 +81,7 @@ class EnemySpawner {
   bool IsTooCrowdedFor(const RoundInfo& round) const;
 };
 
+/// A bare kind stands for a record with only that.
+void Read(const Data& data, EnemySpawner::RoundInfo::SpawnInfo& spawn, const ReadContext& context);
+
 }  // namespace fb

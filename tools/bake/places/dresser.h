@@ -1,0 +1,43 @@
+#pragma once
+
+#include <map>
+
+#include "bake/places/shadows.h"
+#include "bake/places/walls.h"
+#include "platform/math/random.h"
+
+namespace fb::bake {
+
+/// Stands the props on the terrain: those placed by hand, those along the walls, and those scattered.
+class Dresser {
+ public:
+  Dresser(const Plan& plan, const Terrain& terrain, Shadows& shadows)
+      : plan_(plan), terrain_(terrain), shadows_(shadows) {}
+
+  Triangles Dress(const std::vector<Wall>& walls);
+
+ private:
+  struct Prop {
+    Triangles faces;
+    float height = 0;
+    float radius = 0;
+  };
+
+  const Prop& PropOf(const Data& shape);
+  void Stand(const Prop& prop, const Vec3& foot, const Quat& turn, const Vec3& scale);
+  void Place(const PlacedProp& placement);
+  void Line(const Wall& wall, const Border& border);
+  void Strew(const Scatter& scatter);
+  bool HasRoom(const Vec2& place, float radius) const;
+
+  const Plan& plan_;
+  const Terrain& terrain_;
+  Shadows& shadows_;
+  std::map<const Data*, Prop> props_;
+  /// Places and radii.
+  std::vector<std::pair<Vec2, float>> taken_;
+  RandomSource random_;
+  Triangles faces_;
+};
+
+}  // namespace fb::bake

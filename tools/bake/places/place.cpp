@@ -1,0 +1,55 @@
+#include "bake/places/place.h"
+
+#include <fmt/core.h>
+
+#include "bake/models/glb_writer.h"
+#include "bake/places/dresser.h"
+#include "bake/places/floors.h"
+
+namespace fb::bake {
+namespace {
+
+/// Each patch of this size is one draw call, and is culled by itself.
+constexpr float kPatch = 7;
+
+ModelData InPatches(const Triangles& triangles, float size) {
+  std::map<std::string, Triangles> patches;
+  for (const Triangle& triangle : triangles) {
+    const IVec2 patch = glm::floor(OnMap(triangle.Center()) / size);
+    patches[fmt::format("{},{}", patch.x, patch.y)].push_back(triangle);
+  }
+  ModelData model;
+  for (auto& [name, patch] : patches) model.meshes.push_back({name, std::move(patch)});
+  return model;
+}
+
+void AddModel(Job& job, Data& objects, const std::string& material, const Triangles& triangles,
+              float patchSize) {
+  if (triangles.empty()) return;
+  const std::string path = job.Stem() + '_' + material;
+  job.Write(path + ".glb", WriteGlb(InPatches(triangles, patchSize)));
+  Data& renderer = objects.Set(material, Data()).Set("MeshRenderer", Data());
+  renderer.Set("model", Data(path));
+  renderer.Set("material", Data("materials/" + material));
+}
+
+}  // namespace
+
+void BakePlace(Job& job) {
+  const auto plan = ReadAs<Plan>(job.Yaml());
+  const Terrain terrain(plan);
+  const std::vector<Wall> walls = FindWalls(plan, terrain);
+  Shadows shadows(plan, terrain);
+  Triangles scenery = terrain.Land();
+  Append(scenery, LayFloors(plan, terrain));
+  Append(scenery, Dresser(plan, terrain, shadows).Dress(walls));
+
+  Data place;
+  Data& objects = place.Set("children", BuildColliders(plan, terrain, walls));
+  AddModel(job, objects, "scenery", scenery, kPatch);
+  AddModel(job, objects, "water", terrain.Water(), 2 * kPatch);
+  AddModel(job, objects, "shadow", shadows.Outline(), 2 * kPatch);
+  job.Write(job.Stem() + ".object.json", place.ToJson());
+}
+
+}  // namespace fb::bake

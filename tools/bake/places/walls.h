@@ -1,0 +1,22 @@
+#pragma once
+
+#include "bake/places/terrain.h"
+
+namespace fb::bake {
+
+/// A straight stretch of an area's edge beyond which there is no other area.
+struct Wall {
+  Vec3 Outwards() const { return Normalized(Cross(to - from, kUp)); }
+
+  const Area* area;
+  Vec3 from;
+  Vec3 to;
+};
+
+std::vector<Wall> FindWalls(const Plan& plan, const Terrain& terrain);
+
+/// Objects with box colliders for the floors, the walls around them and the solid props, and what props
+/// carry.
+Data BuildColliders(const Plan& plan, const Terrain& terrain, const std::vector<Wall>& walls);
+
+}  // namespace fb::bake
