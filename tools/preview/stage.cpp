@@ -51,8 +51,8 @@ void Strip(Data& object, const std::set<std::string>& kept, bool allActive) {
   }
 }
 
-const std::set<std::string> kSeen{"MeshRenderer", "SpriteRenderer", "Animator", "Particles",
-                                  "Lighting",     "Glow",           "WorldText"};
+const std::set<std::string> kSeen{"MeshRenderer", "SpriteRenderer", "Animator",  "Particles",
+                                  "Lighting",     "Glow",           "WorldText", "Insert"};
 
 void Build(Data scene, const std::set<std::string>& kept, bool allActive) {
   for (Data& object : scene.Items()) Strip(object, kept, allActive);

@@ -19,7 +19,8 @@ constexpr float kTargetReach = 5;
 
 bool BlocksOrders(const AgentAction& action) {
   if (const auto* attack = dynamic_cast<const AgentActionAttack*>(&action)) return !attack->AttackPhaseDone;
-  if (const auto* goTo = dynamic_cast<const AgentActionGoTo*>(&action)) return goTo->Motion == E_MotionType::Sprint;
+  if (const auto* goTo = dynamic_cast<const AgentActionGoTo*>(&action))
+    return goTo->Motion == E_MotionType::Sprint;
   return dynamic_cast<const AgentActionRoll*>(&action) || dynamic_cast<const AgentActionUseLever*>(&action);
 }
 
@@ -32,9 +33,7 @@ void MarkComboStep(AnimAttackData& data, int combo, std::size_t step, bool last)
 
 }  // namespace
 
-AgentOrder::E_OrderType ComponentPlayer::PendingOrder() const {
-  return Owner->WorldState.GetOrder();
-}
+AgentOrder::E_OrderType ComponentPlayer::PendingOrder() const { return Owner->WorldState.GetOrder(); }
 
 bool ComponentPlayer::CouldAddnewOrder() const {
   if (PendingOrder() == E_ATTACK || PendingOrder() == E_DODGE || PendingOrder() == E_USE) return false;
@@ -70,7 +69,8 @@ void ComponentPlayer::CreateOrderSkin(E_AttackType type, int idskin) {
   Owner->BlackBoard.Invulnerable = true;
   orderedSkill_ = order->AnimAttackData;
   Log::Info("{}{} {}", CouldAddnewOrder() ? "order " : "order to queue ",
-            order->Target ? std::string_view(order->Target->Object().name) : "no target", orderedSkill_->AnimName);
+            order->Target ? std::string_view(order->Target->Object().name) : "no target",
+            orderedSkill_->AnimName);
   PostOrBuffer(*order);
 }
 
@@ -167,8 +167,10 @@ void ComponentPlayer::CreateOrderDodge() {
 }
 
 void ComponentPlayer::CreateOrderUse() {
+  if (!IsLive()) return;
   if (!Owner->BlackBoard.IsOrderAddPossible(E_USE)) return;
-  const auto object = Mission::Instance->CurrentGameZone->GetNearestInteractionObject(Owner->Position(), kUseReach);
+  const auto object =
+      Mission::Instance->CurrentGameZone->GetNearestInteractionObject(Owner->Position(), kUseReach);
   if (auto* lever = dynamic_cast<InteractionLever*>(object.Get())) {
     if (lever->State == InteractionLever::E_State::E_OFF) OrderUseOf(*lever);
   } else if (object) {
