@@ -1,6 +1,8 @@
 #include "app/component_types.h"
 
-<<<<<<< Updated upstream
+#include "characters/ambient/ambient_motion.h"
+#include "characters/ambient/debris.h"
+#include "characters/ambient/fading_model.h"
 #include "characters/anim_component.h"
 #include "characters/clip_events.h"
 #include "characters/effects/combat_effects_manager.h"
@@ -9,14 +11,6 @@
 #include "characters/effects/projectile_manager.h"
 #include "characters/effects/resource_death.h"
 #include "characters/enemies/component_enemy.h"
-#include "characters/player/component_player.h"
-#include "characters/sets/anim_set_player.h"
-#include "characters/sets/boss_sets.h"
-#include "characters/sets/soldier_sets.h"
-    =======
-#include "characters/ambient/ambient_motion.h"
-#include "characters/ambient/debris.h"
-#include "characters/ambient/fading_model.h"
 #include "characters/interactive/breakable_object.h"
 #include "characters/interactive/character_move_target_lever.h"
 #include "characters/interactive/dissolve_object.h"
@@ -32,39 +26,38 @@
 #include "characters/interactive/tele_move_object.h"
 #include "characters/interactive/teleport.h"
 #include "characters/interactive/treasure.h"
-    >>>>>>> Stashed changes
+#include "characters/player/component_player.h"
+#include "characters/sets/anim_set_player.h"
+#include "characters/sets/boss_sets.h"
+#include "characters/sets/soldier_sets.h"
 #include "platform/scene/component_registry.h"
 
-    namespace fb {
-  namespace {
+namespace fb {
+namespace {
+void RegisterFighterTypes() {
+  ComponentRegistry::Add<AnimComponent, ComponentPlayer, AnimSetPlayer>();
+  ComponentRegistry::Add<AnimSetEnemyArcher, AnimSetEnemyPeasant, AnimSetEnemySwordsMan,
+                         AnimSetEnemyDoubleSwordsman, AnimSetEnemyMiniBoss, AnimSetEnemyBoss01,
+                         AnimSetEnemyBoss02, AnimSetEnemyBoss03, AnimSetEnemyBossDirize>();
+  ComponentRegistry::Add<ComponentEnemyArcher, ComponentEnemyPeasant, ComponentEnemySwordsman,
+                         ComponentEnemyDoubleSwordsman, ComponentEnemyMiniBoss, ComponentEnemyBossDirize>();
+  ComponentRegistry::Add<EventAimEnemy, EventSkill3Warrior, SkillEffect_playerDual,
+                         SkillEffect_Playertwohand>();
+  ComponentRegistry::Add<CombatEffectsManager, ProjectileManager, FloatingText, ComponentChoppedBody,
+                         ResourceDeath>();
+}
 
-<<<<<<< Updated upstream
-  void RegisterFighterTypes() {
-    ComponentRegistry::Add<AnimComponent, ComponentPlayer, AnimSetPlayer>();
-    ComponentRegistry::Add<AnimSetEnemyArcher, AnimSetEnemyPeasant, AnimSetEnemySwordsMan,
-                           AnimSetEnemyDoubleSwordsman, AnimSetEnemyMiniBoss, AnimSetEnemyBoss01,
-                           AnimSetEnemyBoss02, AnimSetEnemyBoss03, AnimSetEnemyBossDirize>();
-    ComponentRegistry::Add<ComponentEnemyArcher, ComponentEnemyPeasant, ComponentEnemySwordsman,
-                           ComponentEnemyDoubleSwordsman, ComponentEnemyMiniBoss, ComponentEnemyBossDirize>();
-    ComponentRegistry::Add<EventAimEnemy, EventSkill3Warrior, SkillEffect_playerDual,
-                           SkillEffect_Playertwohand>();
-    ComponentRegistry::Add<CombatEffectsManager, ProjectileManager, FloatingText, ComponentChoppedBody,
-                           ResourceDeath>();
-  }
+}  // namespace
 
-  }  // namespace
-
-  void RegisterCharacterTypes() { RegisterFighterTypes(); }
-=======
-  void RegisterCharacterTypes() {
-    ComponentRegistry::Add<
-        BreakableObject, BreakableExperience, HitObject, BrokenObject, CharacterMoveTargetLever,
-        CharacterEffecTeleport, UILeverBt, DissolveObject, InteractionLever, InteractionTrigger,
-        InteractionTriggerAnim, LeverButton, StateDoorAnimation, LeverOpenDoor, LeverTeleport, MagicPort,
-        ObjectDamage, DelayAimObjectDamge, SoundTraps, PadLock, DelayShowCollider, GroupObject,
-        TeleMoveObject, Teleport, ChestControll, TriggerButton, CoinCollect, DragondMove, RotateObject,
-        ScaleAnimationOnObject, SelfDestruct, ForceOnStart, Destructible, FadingModel>();
-  }
->>>>>>> Stashed changes
+void RegisterCharacterTypes() {
+  RegisterFighterTypes();
+  ComponentRegistry::Add<
+      BreakableObject, BreakableExperience, HitObject, BrokenObject, CharacterMoveTargetLever,
+      CharacterEffecTeleport, UILeverBt, DissolveObject, InteractionLever, InteractionTrigger,
+      InteractionTriggerAnim, LeverButton, StateDoorAnimation, LeverOpenDoor, LeverTeleport, MagicPort,
+      ObjectDamage, DelayAimObjectDamge, SoundTraps, PadLock, DelayShowCollider, GroupObject, TeleMoveObject,
+      Teleport, ChestControll, TriggerButton, CoinCollect, DragondMove, RotateObject, ScaleAnimationOnObject,
+      SelfDestruct, ForceOnStart, Destructible, FadingModel>();
+}
 
 }  // namespace fb
