@@ -9,7 +9,7 @@
 namespace fb::preview {
 namespace {
 
-constexpr Vec3 kPlayCameraOffset{0, 7, -6};
+constexpr Vec3 kPlayCameraOffset{0, 7.3f, -8.2f};
 
 std::vector<std::string> Views(const Options& options, const char* usual) {
   return options.views.empty() ? std::vector<std::string>{usual} : options.views;
@@ -124,7 +124,7 @@ void ShowScene(const Options& options) {
       figure->SetRotation(FromYaw(150 + 70 * place));
       figure->SetPosition(target + kRight * 1.8f * place++);
     }
-    stage.LookFrom(target + kPlayCameraOffset / options.zoom, target, 45);
+    stage.LookFrom(target + kPlayCameraOffset / options.zoom, target + kForward * 0.7f, 45);
     stage.Shoot(targets.size() > 1 ? fmt::format("{},{},{}", target.x, target.y, target.z) : "");
   }
   stage.SaveSheet(2);

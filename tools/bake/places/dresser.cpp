@@ -10,6 +10,8 @@ namespace {
 
 /// Grass and fallen leaves cast no shadow.
 constexpr float kLowestCaster = 0.45f;
+/// Only what is as flat as a leaf lies on boards.
+constexpr float kLeafHeight = 0.04f;
 
 }  // namespace
 
@@ -86,6 +88,7 @@ void Dresser::Strew(const Scatter& scatter) {
     const Vec2 place(all.x + x, all.y + z);
     const float distance = terrain_.DistanceToGround(place);
     if (distance < scatter.reach.x || distance > scatter.reach.y) continue;
+    if (const Area* area = terrain_.AreaAt(place); area && area->floor.pattern == Floor::Pattern::planks && prop.height > kLeafHeight) continue;
     const Vec3 foot = AtHeight(place, std::max(terrain_.SurfaceHeight(place), plan_.waterLevel));
     if ((foot.y < plan_.waterLevel + 0.1f) != scatter.afloat ||
         (scatter.room > 0 && !HasRoom(place, scatter.room * scale)))

@@ -14,7 +14,7 @@ constexpr float kSmoothUpTo = 0.1f;
 /// The land lies this far below the floors, so that it never shows through them.
 constexpr float kBedding = 0.03f;
 /// The play camera's line of sight rises this much for each metre towards it.
-constexpr float kSightSlope = 1.15f;
+constexpr float kSightSlope = 0.85f;
 
 float Hash(const Vec2& cell) {
   return RandomSource(static_cast<std::uint64_t>(std::lround(cell.x * 7919 + cell.y * 104729))).Float(0, 1);
@@ -83,8 +83,8 @@ float Terrain::LandHeight(const Vec2& place) const {
   float sum = 0, weights = 0, nearest = 1e6f, ceiling = 1e6f;
   for (const Area& area : plan_.areas) {
     const float distance = std::max(0.0f, area.DistanceTo(place)), floor = area.HeightAt(place);
-    const float weight = 1 / ((distance + 0.05f) * (distance + 0.05f) * (distance + 0.05f));
-    if (distance < kCell) ceiling = std::min(ceiling, floor - area.floor.raised);
+    const float weight = (ShapesLand(area) ? 1 : 0.02f) / ((distance + 0.05f) * (distance + 0.05f) * (distance + 0.05f));
+    if (distance < kCell && (ShapesLand(area) || distance == 0)) ceiling = std::min(ceiling, floor - area.floor.raised);
     sum += (floor - area.floor.raised) * weight;
     weights += weight;
     if (ShapesLand(area)) nearest = std::min(nearest, distance);

@@ -13,7 +13,7 @@ float Noise(const Vec2& place);
 class Terrain {
  public:
   /// How far from the walkable ground anything is built: further than the play camera sees.
-  static constexpr float kMargin = 17;
+  static constexpr float kMargin = 20;
 
   explicit Terrain(const Plan& plan);
 
