@@ -151,10 +151,7 @@ void UICharacterItemEquip::SellectCharacterMain() {
   ShowLockState();
 }
 
-void UICharacterItemEquip::ShowItem(TypeItem slot) {
-  data = m_InfoItem->Open(slot);
-  m_InfoItem->CheckEquipOrRemove(Shown());
-}
+void UICharacterItemEquip::ShowItem(TypeItem slot) { data = m_InfoItem->Open(slot); }
 
 void UICharacterList::Describe(Description& d) {
   d.Field("m_CharacterEquip", m_CharacterEquip);

@@ -42,6 +42,7 @@ class UICharacterItemEquip : public Component {
   void WhenStarted() override { ShowChosenClass(); }
   void WhenDisabled() override;
 
+  TypePlayer Shown() const { return m_dataCharacer.m_typePlayer; }
   void ShowChosenClass();
   void ShowClass(TypePlayer type);
   void CheckItemEquipCharacter();
@@ -75,7 +76,6 @@ class UICharacterItemEquip : public Component {
   std::vector<Ref<SceneObject>> m_listLockItemShot;
 
  private:
-  TypePlayer Shown() const { return m_dataCharacer.m_typePlayer; }
   void ShowItem(TypeItem slot);
   void ShowSlot(TypeItem slot);
   void ShowLockState();

@@ -78,6 +78,7 @@ std::shared_ptr<DataItem> UIInforItem::Open(TypeItem slot) {
   m_CurrItemData = std::make_shared<DataItem>(APIDatabase::Instance()->GetDataItem(slot));
   ShowPopup();
   Fill();
+  CheckEquipOrRemove(m_UIEquiCharacter->Shown());
   return m_CurrItemData;
 }
 
@@ -109,6 +110,7 @@ void UIInforItem::GiveTo(TypePlayer wearer) {
   APIDatabase::Instance()->SaveDataItem(item.m_typeItem, item);
   m_UIEquiCharacter->UpdateIconItem(item.m_typeItem);
   m_UiInvetory->FillCells();
+  CheckEquipOrRemove(m_TypePlayer);
   if (m_UIUpgrade->m_DataItemCurrent->m_typeItem == item.m_typeItem)
     m_UIUpgrade->m_DataItemCurrent = m_CurrItemData;
 }

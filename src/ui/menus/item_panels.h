@@ -47,7 +47,7 @@ class UIInforItem : public Component {
  public:
   void Describe(Description& d) override;
 
-  /// Shows the panel with the slot's item, and gives the record that it now holds.
+  /// Shows the panel with the slot's item for the class on show, and gives the record that it now holds.
   std::shared_ptr<DataItem> Open(TypeItem slot);
   void CheckEquipOrRemove(TypePlayer type);
   void EuipItem();
