@@ -18,6 +18,8 @@
 namespace fb {
 namespace {
 
+constexpr float kDoubleTapSeconds = 0.3f;
+
 template <class Skill>
 void ShowValues(const UISkillUpgrade::Column& column, const Skill& skill) {
   column[0]->text = NumberText(skill.m_damage) + "%";
@@ -66,11 +68,12 @@ void UISkillUpgrade::UpdateNextValueUpgarade(const DataAddUpgradeSkill* row) {
 }
 
 void UISkillUpgrade::UpgradeSkill() {
-  if (!m_dataAddUpgrade) return;
+  if (!m_dataAddUpgrade || Time::SinceLaunch() < deafUntil_) return;
   if (Settings::GetInt(ManagerPlayerPref::Gems) < m_goldUpgrade) return ShowTooPoor(*m_popupNocoin);
   Settings::AddInt(ManagerPlayerPref::Gems, -m_goldUpgrade);
   UIMenuControll::m_instace->UpdateGem();
   AddValueSkill();
+  deafUntil_ = Time::SinceLaunch() + kDoubleTapSeconds;
 }
 
 void UISkillUpgrade::AddValueSkill() {

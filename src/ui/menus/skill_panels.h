@@ -41,6 +41,9 @@ class UISkillUpgrade : public Component {
  private:
   void UpdateNextValueUpgarade(const DataAddUpgradeSkill* row);
   void AddValueSkill();
+
+  /// The second half of a double tap buys nothing.
+  double deafUntil_ = 0;
 };
 
 /// The three skill buttons of the class on show.

@@ -1,0 +1,114 @@
+#include "game/game.h"
+#include "menu_test.h"
+#include "platform/audio/audio_source.h"
+#include "platform/render/texture.h"
+#include "platform/widgets/image.h"
+#include "platform/widgets/toggle.h"
+#include "ui/menus/currencies.h"
+#include "ui/play/ui_pause.h"
+
+namespace fb::test {
+namespace {
+
+TEST_F(MenuTest, OptionsAndLanguageAreKeptAfterARestart) {
+  LaunchWith(0, 0);
+  Press({"Options", "SoundSwitch", "MusicSwitch", "LowQuality", "CloseOptions", "Language", "Russian"});
+  Launch();
+  EXPECT_EQ(AudioListener::volume, 0);
+  EXPECT_EQ(AudioListener::musicVolume, 0);
+  EXPECT_TRUE(Get<AudioSource>("Music").music);
+  EXPECT_EQ(Texture::QualityLimit(), 2);
+  EXPECT_EQ(Reads("Play/Label"), "Играть");
+  Press({"Language"});
+  EXPECT_NE(Get<Image>("Russian").color, Get<Image>("English").color);
+  Press({"CloseLanguage", "Options"});
+  EXPECT_TRUE(Shows("SoundSwitch/WhileOff") && Shows("MusicSwitch/WhileOff"));
+  EXPECT_TRUE(Get<Toggle>("LowQuality").IsOn());
+  Press({"MusicSwitch", "SoundSwitch"});
+  EXPECT_EQ(AudioListener::volume * AudioListener::musicVolume * Get<AudioSource>("Music").volume, 1);
+}
+
+TEST_F(MenuTest, EveryModeStartsFromItsButton) {
+  const std::tuple<const char*, E_GameType, E_GameDifficulty> modes[] = {
+      {"Easy", E_GameType::SinglePlayer, E_GameDifficulty::Easy},
+      {"Normal", E_GameType::SinglePlayer, E_GameDifficulty::Normal},
+      {"Hard", E_GameType::SinglePlayer, E_GameDifficulty::Hard},
+      {"Arena", E_GameType::Survival, E_GameDifficulty::Hard}};
+  for (const auto& [button, type, difficulty] : modes) {
+    LaunchWith(0, 0);
+    Press({"Play"});
+    EXPECT_FALSE(Shows("ResumeStory") || Shows("ResumeArena"));
+    Tap(button);
+    EXPECT_EQ(Scenes::CurrentName(), "loading");
+    EXPECT_EQ(Game::Instance->GameType, type);
+    EXPECT_EQ(Game::Instance->GameDifficulty, difficulty);
+  }
+}
+
+TEST_F(MenuTest, TwoFingersStartOnlyOneRun) {
+  LaunchWith(0, 0);
+  Press({"Play"});
+  const Vec2 easy = MiddleOf("Easy"), arena = MiddleOf("Arena");
+  FingerDown(easy, 0);
+  FingerDown(arena, 1);
+  Input::Feed(0, TouchPhase::Ended, easy);
+  FingerUp(arena, 1);
+  EXPECT_EQ(Game::Instance->GameType, E_GameType::SinglePlayer);
+  EXPECT_EQ(Game::Instance->GameDifficulty, E_GameDifficulty::Easy);
+}
+
+TEST_F(MenuTest, ASavedStoryIsOverwrittenOnlyAfterAsking) {
+  Settings::SetInt("SinglePlayerSaveExist", 1);
+  LaunchWith(0, 0);
+  Press({"Play", "Easy"});
+  Tap("Arena");
+  Settle();
+  ASSERT_EQ(Scenes::CurrentName(), "Menu_Upgrade");
+  EXPECT_TRUE(Shows("ResumeStory"));
+  Press({"Easy", "KeepStory", "Hard"});
+  EXPECT_TRUE(Game::IsResumePossible(E_GameType::SinglePlayer));
+  Tap("Overwrite");
+  EXPECT_EQ(Scenes::CurrentName(), "loading");
+  EXPECT_EQ(Game::Instance->GameDifficulty, E_GameDifficulty::Hard);
+}
+
+TEST_F(MenuTest, TheWalletSavesEveryChange) {
+  LaunchWith(2000, 5);
+  World::FindFirst<Currencies>()->AddGold(150);
+  World::FindFirst<Currencies>()->AddGem(-7);
+  EXPECT_EQ(Reads("Wallet/Gold/Label"), "2150");
+  Launch();
+  EXPECT_EQ(Reads("Wallet/Gold/Label") + Reads("Wallet/Gems/Label"), "2150-2");
+}
+
+TEST_F(MenuTest, ThePausePanelsUpgradeButtonLeadsToTheFighters) {
+  LaunchWith(0, 0);
+  UIPause::m_isUgradeChoose = true;
+  EnterMenu();
+  UIPause::m_isUgradeChoose = false;
+  Press({"WeaponSlot", "CloseItem", "FightersBack", "Play"});
+}
+
+class MenuTexts : public MenuTest, public ::testing::WithParamInterface<std::string_view> {};
+
+TEST_P(MenuTexts, FitAndHaveTheirGlyphsOnEveryScreen) {
+  for (const IVec2 screen : {IVec2(1280, 720), IVec2(1600, 720), IVec2(1024, 768)}) {
+    options.device.screenSize = screen;
+    Tour(GetParam(), [&](std::string_view after) {
+      for (const Ref<Text>& text : World::FindAll<Text>()) {
+        SCOPED_TRACE(fmt::format("\"{}\" after {}, {} wide", text->Shown(), after, screen.x));
+        const Rect box = Presses::ScreenRect(text->Object());
+        EXPECT_FALSE(text->Overflows());
+        EXPECT_FALSE(text->LacksGlyph());
+        EXPECT_TRUE(box.x >= 0 && box.y >= 0 && box.x + box.width <= screen.x &&
+                    box.y + box.height <= screen.y);
+      }
+    });
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, MenuTexts, ::testing::ValuesIn(Localization::kLanguages),
+                         [](const auto& info) { return std::string(info.param); });
+
+}  // namespace
+}  // namespace fb::test
