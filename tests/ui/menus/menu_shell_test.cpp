@@ -107,6 +107,14 @@ TEST_P(MenuTexts, FitAndHaveTheirGlyphsOnEveryScreen) {
   }
 }
 
+TEST_P(MenuTexts, OfTheTipsFit) {
+  Localization::SetCurrentLanguage(GetParam());
+  LoadObjects("Screen: {Canvas: {}, children: {Tips: {use: menus/help#random_tip}}}");
+  Find("Tips").SetActiveWithChildren(true);
+  ASSERT_FALSE(World::FindAll<Text>().empty());
+  for (const Ref<Text>& tip : World::FindAll<Text>()) EXPECT_FALSE(tip->Overflows() || tip->LacksGlyph()) << tip->Shown();
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, MenuTexts, ::testing::ValuesIn(Localization::kLanguages),
                          [](const auto& info) { return std::string(info.param); });
 
