@@ -5,6 +5,7 @@
 #include "platform/widgets/image.h"
 #include "platform/widgets/toggle.h"
 #include "ui/menus/currencies.h"
+#include "ui/menus/world_map.h"
 #include "ui/play/ui_pause.h"
 
 namespace fb::test {
@@ -72,6 +73,15 @@ TEST_F(MenuTest, ASavedStoryIsOverwrittenOnlyAfterAsking) {
   EXPECT_EQ(Game::Instance->GameDifficulty, E_GameDifficulty::Hard);
 }
 
+TEST_F(MenuTest, TheMapIgnoresAChapterThatItDoesNotHave) {
+  LaunchWith(0, 0);
+  Press({"Play"});
+  Tap("WorldMap");
+  for (const int index : {-1, 7}) World::FindFirst<MapControll>()->LoadMap(index);
+  Settle();
+  EXPECT_EQ(Scenes::CurrentName(), "UI");
+}
+
 TEST_F(MenuTest, TheWalletSavesEveryChange) {
   LaunchWith(2000, 5);
   World::FindFirst<Currencies>()->AddGold(150);
@@ -112,7 +122,8 @@ TEST_P(MenuTexts, OfTheTipsFit) {
   LoadObjects("Screen: {Canvas: {}, children: {Tips: {use: menus/help#random_tip}}}");
   Find("Tips").SetActiveWithChildren(true);
   ASSERT_FALSE(World::FindAll<Text>().empty());
-  for (const Ref<Text>& tip : World::FindAll<Text>()) EXPECT_FALSE(tip->Overflows() || tip->LacksGlyph()) << tip->Shown();
+  for (const Ref<Text>& tip : World::FindAll<Text>())
+    EXPECT_FALSE(tip->Overflows() || tip->LacksGlyph()) << tip->Shown();
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, MenuTexts, ::testing::ValuesIn(Localization::kLanguages),
