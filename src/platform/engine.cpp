@@ -12,10 +12,10 @@
 #include "platform/scene/component_registry.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/world.h"
+#include "platform/storage/settings.h"
 #include "platform/widgets/font.h"
 #include "platform/widgets/presses.h"
 #include "platform/widgets/widget_layer.h"
-#include "platform/storage/settings.h"
 
 namespace fb {
 namespace {
@@ -46,7 +46,9 @@ struct ContentRelease {
 /// In the order in which they start.
 struct Engine::Systems {
   explicit Systems(const EngineOptions& options)
-      : run(options), settings(options.device.dataDirectory), mixer(options.sound) {}
+      : run(options),
+        settings(options.device.dataDirectory),
+        mixer(options.sound ? Mixer::Outlet::Device : Mixer::Outlet::None) {}
 
   RunState run;
   std::optional<Display> display;

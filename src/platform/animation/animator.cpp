@@ -10,21 +10,22 @@ namespace {
 
 constexpr std::size_t kMostPlaybacks = 6;
 
-void Blend(BonePose& pose, const Track& track, float time, float weight, BlendMode mode) {
-  const Vec4 value = track.Sample(time);
-  const bool adds = mode == BlendMode::Additive;
-  if (track.channel == Track::Channel::Rotation) {
-    const Quat sampled = AsRotation(value);
-    pose.rotation =
-        Lerp(pose.rotation, adds ? pose.rotation * Inverse(AsRotation(track.values[0])) * sampled : sampled,
-             weight);
-  } else {
-    Vec3& vector = track.channel == Track::Channel::Position ? pose.position : pose.scale;
-    vector = Lerp(vector, adds ? vector + Vec3(value - track.values[0]) : Vec3(value), weight);
-  }
+}  // namespace
+
+void ClipState::Show(float seconds, float weight) const {
+  for (const TrackBinding& binding : bindings) binding.Apply(seconds, weight);
 }
 
-}  // namespace
+float Animator::Playback::Time() const {
+  if (IsRunning()) return state->time;
+  const bool goesRound = phase == Phase::FadingOut && state->wrap == WrapMode::Loop && state->Length() > 0;
+  return goesRound ? std::fmod(heldTime, state->Length()) : heldTime;
+}
+
+void Animator::Playback::Hold(Phase next) {
+  heldTime = Time();
+  phase = next;
+}
 
 void Animator::Describe(Description& d) {
   d.Field("clips", clips);
@@ -38,11 +39,22 @@ void Animator::Check(ContentCheck& check) const {
   if (autoPlay || !defaultClip.empty()) CheckClip(check, defaultClip);
   for (const auto& set : clips) {
     for (const Clip& clip : set->clips) {
-      for (const Track& track : clip.tracks) {
-        check.Require(track.bone >= 0 || TrackBinding(track, Object()).IsBound(),
-                      fmt::format("clip \"{}\" finds no \"{}\" {} {}", clip.name, track.object,
-                                  track.component, track.field));
-      }
+      CheckTracks(check, clip);
+      // A figure may be shown, as in the menu, without anything that answers its fighting events.
+      if (set->bones.empty()) CheckClip(check, clip.name);
+    }
+  }
+}
+
+void Animator::CheckTracks(ContentCheck& check, const Clip& clip) const {
+  for (const Track& track : clip.tracks) {
+    if (track.bone >= 0) {
+      check.Require(track.bone < std::ssize(Bones()),
+                    fmt::format("clip \"{}\" is for another skeleton", clip.name));
+    } else {
+      check.Require(TrackBinding(track, Object()).IsBound(),
+                    fmt::format("clip \"{}\" finds no \"{}\" {} {}", clip.name, track.object, track.component,
+                                track.field));
     }
   }
 }
@@ -56,6 +68,7 @@ void Animator::CheckClip(ContentCheck& check, std::string_view name,
     next = std::ranges::find(next, clip->events.end(), event, &ClipEvent::name);
     check.Require(next != clip->events.end(),
                   fmt::format("clip \"{}\" lacks the event \"{}\" in its place", name, event));
+    if (next != clip->events.end()) ++next;
   }
   for (const ClipEvent& event : clip->events) {
     check.Require(Object().Answers(event.name, Argument(event.argument)),
@@ -71,8 +84,17 @@ const Clip* Animator::Find(std::string_view name) const {
   return nullptr;
 }
 
+std::span<const Bone> Animator::Bones() const {
+  for (const auto& set : clips) {
+    if (!set->bones.empty()) return set->bones;
+  }
+  return {};
+}
+
 void Animator::MakeStates() {
   playbacks_.reserve(kMostPlaybacks);
+  for (Pose* pose : {&pose_, &lowerLayers_, &incoming_}) pose->Rest(Bones());
+  matrices_.reserve(Bones().size());
   for (const auto& set : clips) {
     for (const Clip& clip : set->clips) {
       ClipState& state = states_.emplace_back(ClipState{.clip = &clip, .wrap = clip.wrap});
@@ -108,15 +130,22 @@ ClipState& Animator::Restart(std::string_view name, float seconds) {
   return state;
 }
 
-void Animator::Begin(ClipState& state, float fadeSeconds) {
-  bool fades = false;
+/// False when nothing is left to fade from.
+bool Animator::FadeOutLayer(int layer, bool fades) {
+  std::erase_if(playbacks_, [&](const Playback& old) {
+    return old.phase == Playback::Phase::Stopped || (!fades && old.state->layer == layer);
+  });
+  bool any = false;
   for (Playback& old : playbacks_) {
-    if (old.state->layer != state.layer) continue;
-    fades = fadeSeconds > 0;
-    if (old.phase == Playback::Phase::Running)
-      old = {old.state, old.Time(), old.weight, old.weightASecond, Playback::Phase::FadingOut};
+    if (old.state->layer != layer) continue;
+    if (old.IsRunning()) old.Hold(Playback::Phase::FadingOut);
+    any = true;
   }
-  if (!fades) std::erase_if(playbacks_, [&](const Playback& old) { return old.state->layer == state.layer; });
+  return any;
+}
+
+void Animator::Begin(ClipState& state, float fadeSeconds) {
+  const bool fades = FadeOutLayer(state.layer, fadeSeconds > 0);
   if (playbacks_.size() == kMostPlaybacks) playbacks_.erase(playbacks_.begin());
   const auto place =
       std::ranges::upper_bound(playbacks_, state.layer, {}, [](const Playback& p) { return p.state->layer; });
@@ -126,6 +155,8 @@ void Animator::Begin(ClipState& state, float fadeSeconds) {
   queued_ = nullptr;
   ++changes_;
   poseStale_ = true;
+  // Now, or whatever it fades in would be drawn once in full.
+  if (!fades) state.Show(0, 1);
 }
 
 void Animator::Queue(std::string_view name) {
@@ -133,14 +164,14 @@ void Animator::Queue(std::string_view name) {
 }
 
 void Animator::Stop() {
-  playbacks_.clear();
+  for (Playback& playback : playbacks_) playback.Hold(Playback::Phase::Stopped);
   queued_ = nullptr;
   ++changes_;
 }
 
 bool Animator::IsPlaying(std::string_view name) const {
   return std::ranges::any_of(playbacks_, [name](const Playback& playback) {
-    return playback.phase == Playback::Phase::Running && playback.state->clip->name == name;
+    return playback.IsRunning() && playback.state->clip->name == name;
   });
 }
 
@@ -153,85 +184,90 @@ void Animator::Sample(std::string_view name, float time) {
   ClipState& state = State(name);
   if (!state.clip) return;
   Stop();
-  playbacks_.push_back({&state, time, 1, 0, Playback::Phase::Finished});
-  for (const TrackBinding& binding : state.bindings) binding.Apply(time, 1);
+  playbacks_.assign(1, {&state, time, 1, 0, Playback::Phase::Stopped});
   poseStale_ = true;
+  state.Show(time, 1);
 }
 
 void Animator::Animate() {
   const float seconds = unscaledTime ? Time::kUnscaledDelta : Time::Delta();
-  const auto runs = [](const Playback& playback) { return playback.phase == Playback::Phase::Running; };
-  if (queued_ && std::ranges::none_of(playbacks_, runs)) Begin(*queued_, 0);
+  if (queued_ && std::ranges::none_of(playbacks_, &Playback::IsRunning)) Begin(*queued_, 0);
   AdvanceWeights(seconds);
   const unsigned changes = changes_;
   for (std::size_t i = 0; i < playbacks_.size() && changes == changes_; ++i) {
-    if (runs(playbacks_[i])) AdvanceRunning(playbacks_[i], seconds);
+    if (playbacks_[i].IsRunning()) AdvanceRunning(playbacks_[i], seconds);
   }
 }
 
 void Animator::AdvanceWeights(float seconds) {
-  for (std::size_t i = 0; i < playbacks_.size(); ++i) {
-    Playback& playback = playbacks_[i];
+  for (Playback& playback : playbacks_) {
+    if (playback.phase == Playback::Phase::Stopped) continue;
     poseStale_ |= playback.phase != Playback::Phase::Finished || playback.weight < 1;
     playback.weight = Clamp01(playback.weight + playback.weightASecond * seconds);
     if (playback.phase == Playback::Phase::FadingOut) playback.heldTime += seconds * playback.state->speed;
-    for (; i > 0 && playbacks_[i].weight == 1 && playbacks_[i - 1].state->layer == playbacks_[i].state->layer;
-         --i) {
-      playbacks_.erase(playbacks_.begin() + static_cast<std::ptrdiff_t>(i) - 1);
-    }
+  }
+  for (auto over = playbacks_.end(); playbacks_.size() > 1 && --over != playbacks_.begin();) {
+    const auto under = over - 1;
+    if (over->weight == 1 && under->state->layer == over->state->layer) over = playbacks_.erase(under) + 1;
   }
 }
 
 void Animator::AdvanceRunning(Playback& playback, float seconds) {
   ClipState& state = *playback.state;
-  const float length = state.Length(), from = state.time, to = from + seconds * state.speed;
+  const float length = state.Length();
   const bool loops = state.wrap == WrapMode::Loop && length > 0;
-  const bool ends = to >= length && (from < length || state.wrap == WrapMode::Once);
+  float from = state.time, to = from + seconds * state.speed;
   state.time = loops ? std::fmod(to, length) : std::min(to, length);
-  if (ends && state.wrap == WrapMode::Once)
-    playback = {&state, length, playback.weight, playback.weightASecond, Playback::Phase::Finished};
-  const float weight = ends ? 1 : playback.weight;
-  for (const TrackBinding& binding : state.bindings) binding.Apply(state.time, weight);
-  if (!FireEvents(*state.clip, from, to, ends) || !ends) return;
-  if (loops && !FireEvents(*state.clip, 0, state.time, false)) return;
-  if (const auto callback = state.onEnd) callback();
+  const bool ends = !loops && to >= length && (from < length || state.wrap != WrapMode::ClampForever);
+  if (ends && state.wrap != WrapMode::ClampForever) playback.Hold(Playback::Phase::Finished);
+  state.Show(state.time, ends ? 1 : playback.weight);
+  for (; loops && to >= length; from = 0, to -= length) {
+    if (!FireEnd(state, from)) return;
+  }
+  ends ? FireEnd(state, from) : FireEvents(*state.clip, from, state.time, false);
 }
 
-/// False when an event has changed what is playing.
+/// Both are false when what they called has changed what is playing, or has put an end to the animator.
 bool Animator::FireEvents(const Clip& clip, float from, float to, bool includeEnd) {
   const unsigned changes = changes_;
   for (const ClipEvent& event : clip.events) {
-    if (event.time < from || (event.time >= std::min(to, clip.length) && !includeEnd)) continue;
+    if (event.time < from || (event.time >= to && !includeEnd)) continue;
     Object().Send(event.name, Argument(event.argument));
-    if (changes != changes_) return false;
+    if (changes != changes_ || IsGone() || IsLeavingWithScene()) return false;
   }
   return true;
 }
 
-void Animator::PoseBones(const std::vector<Bone>& bones) {
-  pose_.resize(bones.size());
-  for (std::size_t i = 0; i < bones.size(); ++i) pose_[i] = bones[i].rest;
+bool Animator::FireEnd(const ClipState& state, float from) {
+  const unsigned changes = changes_;
+  if (!FireEvents(*state.clip, from, state.Length(), true)) return false;
+  // A copy, because it may start the clip again.
+  if (const auto callback = state.onEnd) callback();
+  return changes == changes_ && !IsGone();
+}
+
+void Animator::PoseBones() {
+  pose_.Rest(Bones());
+  const Playback* previous = nullptr;
   for (const Playback& playback : playbacks_) {
     const ClipState& state = *playback.state;
-    const float time =
-        state.wrap == WrapMode::Loop ? std::fmod(playback.Time(), state.Length()) : playback.Time();
-    const float weight = &playback == playbacks_.data() ? 1 : playback.weight;
-    for (const Track& track : state.clip->tracks) {
-      if (track.bone >= 0) Blend(pose_[track.bone], track, time, weight, state.blend);
+    if (!previous || previous->state->layer != state.layer) {
+      lowerLayers_ = pose_;
+      pose_.Apply(*state.clip, playback.Time(), state.blend);
+    } else {
+      incoming_ = lowerLayers_;
+      incoming_.Apply(*state.clip, playback.Time(), state.blend);
+      pose_.MoveTowards(incoming_, playback.weight);
     }
+    previous = &playback;
   }
 }
 
 std::span<const Mat4> Animator::SkinMatrices() {
-  if (clips.empty() || !std::exchange(poseStale_, false)) return matrices_;
-  const std::vector<Bone>& bones = clips.front()->bones;
-  PoseBones(bones);
-  matrices_.resize(bones.size());
-  for (std::size_t i = 0; i < bones.size(); ++i) {
-    const Mat4 local = Compose(pose_[i].position, pose_[i].rotation, pose_[i].scale);
-    matrices_[i] = bones[i].parent < 0 ? local : matrices_[bones[i].parent] * local;
+  if (std::exchange(poseStale_, false)) {
+    PoseBones();
+    pose_.WriteSkinMatrices(Bones(), matrices_);
   }
-  for (std::size_t i = 0; i < bones.size(); ++i) matrices_[i] = matrices_[i] * bones[i].inverseBind;
   return matrices_;
 }
 

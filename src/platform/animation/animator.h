@@ -4,15 +4,16 @@
 #include <initializer_list>
 #include <span>
 
+#include "platform/animation/pose.h"
 #include "platform/animation/track_binding.h"
 
 namespace fb {
 
-enum class BlendMode { Blend, Additive };
-
 /// One clip of an animator and how it is played there.
 struct ClipState {
   float Length() const { return clip ? clip->length : 0; }
+  /// Moves the objects and fields of its tracks this far (0 to 1) to where they are at that time.
+  void Show(float seconds, float weight) const;
 
   const Clip* clip = nullptr;
   float time = 0;
@@ -22,6 +23,7 @@ struct ClipState {
   WrapMode wrap = WrapMode::Once;
   BlendMode blend = BlendMode::Blend;
   /// Called when the clip reaches its end, or goes round. Starting the clip again clears it.
+  /// One that captures no more than two pointers takes nothing from the heap.
   std::function<void()> onEnd;
   std::vector<TrackBinding> bindings;
 };
@@ -50,6 +52,7 @@ class Animator : public Component {
   ClipState& Restart(std::string_view name, float seconds);
   /// Plays it when nothing else does any more.
   void Queue(std::string_view name);
+  /// The pose stays, and the next clip starts without a fade.
   void Stop();
   bool IsPlaying(std::string_view name) const;
   void SetWrapMode(WrapMode wrap);
@@ -73,23 +76,31 @@ class Animator : public Component {
  private:
   /// A clip that has a say in the pose. The last of each layer is its current one; the others fade out.
   struct Playback {
+    enum class Phase { Running, FadingOut, Finished, Stopped };
+
     ClipState* state;
     /// Of one that is no longer running; a running one keeps its time in its state.
     float heldTime = 0;
     float weight = 1;
     float weightASecond = 0;
-    enum class Phase { Running, FadingOut, Finished } phase = Phase::Running;
+    Phase phase = Phase::Running;
 
-    float Time() const { return phase == Phase::Running ? state->time : heldTime; }
+    bool IsRunning() const { return phase == Phase::Running; }
+    float Time() const;
+    void Hold(Phase next);
   };
 
   const Clip* Find(std::string_view name) const;
+  void CheckTracks(ContentCheck& check, const Clip& clip) const;
+  std::span<const Bone> Bones() const;
   void MakeStates();
+  bool FadeOutLayer(int layer, bool fades);
   void Begin(ClipState& state, float fadeSeconds);
   void AdvanceWeights(float seconds);
   void AdvanceRunning(Playback& playback, float seconds);
   bool FireEvents(const Clip& clip, float from, float to, bool includeEnd);
-  void PoseBones(const std::vector<Bone>& bones);
+  bool FireEnd(const ClipState& state, float from);
+  void PoseBones();
 
   std::vector<ClipState> states_;
   ClipState missing_;
@@ -98,7 +109,7 @@ class Animator : public Component {
   ClipState* queued_ = nullptr;
   /// Counts starts and stops, so that a step notices when an event has changed what is playing.
   unsigned changes_ = 0;
-  std::vector<BonePose> pose_;
+  Pose pose_, lowerLayers_, incoming_;
   std::vector<Mat4> matrices_;
   bool poseStale_ = true;
 };

@@ -22,7 +22,7 @@ Vec4 ReadKey(Track::Channel channel, const Data& key) {
   if (channel == Track::Channel::Rotation) return AsKey(ReadAs<Quat>(key));
   if (channel == Track::Channel::Active) return Vec4(key.AsBool() ? 1 : 0);
   if (key.IsNumber()) return Vec4(key.AsFloat());
-  if (key.IsScalar() || !key.Items().at(0).IsNumber()) return ReadAs<Color>(key).AsVector();
+  if (key.Items().empty() || !key.Items()[0].IsNumber()) return ReadAs<Color>(key).AsVector();
   Vec4 value{};
   for (int i = 0; i < std::min<int>(4, std::ssize(key.Items())); ++i) value[i] = key.Items()[i].AsFloat();
   return value;

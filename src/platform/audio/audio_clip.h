@@ -1,8 +1,7 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
-#include <vector>
+#include <string_view>
 
 #include "platform/content/assets.h"
 
@@ -19,7 +18,7 @@ class AudioClip {
   float Length() const { return length_; }
   int Channels() const { return channels_; }
   int SampleRate() const { return sampleRate_; }
-  std::vector<std::int16_t> Decode() const;
+  std::string_view Encoded() const { return bytes_; }
 
  private:
   std::string name_;

@@ -37,7 +37,7 @@ void AudioSource::PlayOneShot(const Asset<AudioClip>& shot) {
 }
 
 void AudioSource::Stop() {
-  if (IsPlaying()) Mixer::Stop(*this, true);
+  Mixer::Stop(*this, true);
   playing_ = false;
   oneShotsLeft_ = 0;
 }
@@ -45,7 +45,8 @@ void AudioSource::Stop() {
 void AudioSource::Animate() {
   const float seconds = Time::kUnscaledDelta * pitch;
   oneShotsLeft_ = std::max(0.0f, oneShotsLeft_ - seconds);
-  if (!playing_ || !clip) return;
+  playing_ = playing_ && clip;
+  if (!playing_) return;
   if (time_ < 0 && time_ + seconds >= 0) Mixer::Start(clip, this, true, kZero);
   time_ += seconds;
   playing_ = loop || time_ < clip->Length();

@@ -1,108 +1,102 @@
 #include "platform/audio/mixer.h"
 
-#include <AL/al.h>
 #include <AL/alc.h>
+#include <AL/alext.h>
 
 #include <algorithm>
 #include <map>
 
+#include "platform/audio/voice.h"
+
 namespace fb {
 namespace {
 
-/// The camera stands about ten units from the fight; sounds are at full strength up to there.
-constexpr float kFullUpTo = 12, kSilentFrom = 24;
+/// Seconds. Shorter clips are decoded once and kept; decoding a whole piece of music would stall a frame.
+constexpr float kStreamedFrom = 5;
+constexpr ALCint kRecordingFormat[] = {ALC_FORMAT_CHANNELS_SOFT,
+                                       ALC_MONO_SOFT,
+                                       ALC_FORMAT_TYPE_SOFT,
+                                       ALC_FLOAT_SOFT,
+                                       ALC_FREQUENCY,
+                                       Mixer::kRecordingRate,
+                                       0};
 
-struct Voice {
-  bool IsBusy() const {
-    ALint state = 0;
-    alGetSourcei(name, AL_SOURCE_STATE, &state);
-    return state == AL_PLAYING;
+/// The context is null where there is no sound device.
+struct SoundDevice {
+  explicit SoundDevice(Mixer::Outlet outlet) {
+    const bool records = outlet == Mixer::Outlet::Memory;
+    device = records ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
+    if (device) context = alcCreateContext(device, records ? kRecordingFormat : nullptr);
+    alcMakeContextCurrent(context);
   }
 
-  float Nearness() const {
-    if (!AudioListener::current || (source && !source->positional)) return 1;
-    const float distance = Distance(source ? source->Object().Position() : position,
-                                    AudioListener::current->Object().Position());
-    return Clamp01((kSilentFrom - distance) / (kSilentFrom - kFullUpTo));
+  ~SoundDevice() {
+    alcMakeContextCurrent(nullptr);
+    if (context) alcDestroyContext(context);
+    if (device) alcCloseDevice(device);
   }
 
-  void Update() const {
-    const float volume = source ? source->volume * (source->music ? AudioListener::musicVolume : 1) : 1;
-    alSourcef(name, AL_GAIN, volume * Nearness());
-    alSourcef(name, AL_PITCH, source ? std::max(source->pitch, 0.01f) : 1);
-    alSourcei(name, AL_LOOPING, isMain && source && source->loop);
-  }
-
-  ALuint name = 0;
-  Ref<AudioSource> source;
-  bool isMain = false;
-  Vec3 position{};
+  ALCdevice* device = nullptr;
+  ALCcontext* context = nullptr;
 };
 
 }  // namespace
 
 struct Mixer::Output {
-  explicit Output(ALCdevice* opened) : device(opened), context(alcCreateContext(opened, nullptr)) {
-    alcMakeContextCurrent(context);
-    for (Voice& voice : voices) alGenSources(1, &voice.name);
-  }
-
-  ~Output() {
-    for (Voice& voice : voices) alDeleteSources(1, &voice.name);
-    for (const auto& entry : buffers) alDeleteBuffers(1, &entry.second);
-    alcMakeContextCurrent(nullptr);
-    alcDestroyContext(context);
-    alcCloseDevice(device);
-  }
-
-  ALuint BufferOf(const AudioClip& clip) {
-    const auto [entry, isNew] = buffers.try_emplace(clip.Name(), 0);
+  const SoundBuffer& Decoded(const AudioClip& clip) {
+    const auto [entry, isNew] = buffers.try_emplace(clip.Name());
     if (!isNew) return entry->second;
-    const std::vector<std::int16_t> samples = clip.Decode();
-    alGenBuffers(1, &entry->second);
-    alBufferData(entry->second, clip.Channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
-                 static_cast<ALsizei>(samples.size() * sizeof samples[0]), clip.SampleRate());
+    SoundFile file(clip.Encoded());
+    std::vector<float> samples(file.Format().frames * clip.Channels());
+    entry->second.Fill(clip, file.Decode(samples, false));
     return entry->second;
   }
 
-  ALCdevice* device;
-  ALCcontext* context;
+  /// When all are busy, a source's own clip takes the place of a one-shot. Null when there is none to take.
+  Voice* FreeVoice(bool isMain) {
+    auto voice = std::ranges::find_if_not(voices, &Voice::IsBusy);
+    if (voice == voices.end() && isMain)
+      voice = std::ranges::find_if(voices, [](const Voice& busy) { return !busy.From().isMain; });
+    return voice == voices.end() ? nullptr : &*voice;
+  }
+
+  std::unique_ptr<SoundDevice> device;
+  std::map<std::string, SoundBuffer> buffers;
   std::array<Voice, 32> voices;
-  std::map<std::string, ALuint> buffers;
 };
 
-Mixer::Mixer(bool wanted) {
+Mixer::Mixer(Outlet outlet) {
   AudioListener::volume = AudioListener::musicVolume = 1;
-  if (ALCdevice* device = wanted ? alcOpenDevice(nullptr) : nullptr)
-    owned_ = std::make_unique<Output>(device);
+  auto device = outlet == Outlet::None ? nullptr : std::make_unique<SoundDevice>(outlet);
+  if (device && device->context) owned_ = std::make_unique<Output>(std::move(device));
   output_ = owned_.get();
 }
 
 Mixer::~Mixer() { output_ = nullptr; }
 
 void Mixer::Start(const Asset<AudioClip>& clip, AudioSource* source, bool isMain, const Vec3& position) {
-  if (!output_) return;
-  const auto voice = std::ranges::find_if_not(output_->voices, &Voice::IsBusy);
-  if (voice == output_->voices.end()) return;
-  *voice = {voice->name, source, isMain, position};
-  alSourcei(voice->name, AL_BUFFER, static_cast<ALint>(output_->BufferOf(*clip)));
-  voice->Update();
-  alSourcePlay(voice->name);
+  Voice* voice = output_ ? output_->FreeVoice(isMain) : nullptr;
+  if (!voice) return;
+  const Voice::Origin origin{source, isMain, position};
+  clip->Length() < kStreamedFrom ? voice->Play(output_->Decoded(*clip), origin) : voice->Stream(clip, origin);
 }
 
 void Mixer::Stop(const AudioSource& source, bool oneShotsToo) {
   if (!output_) return;
-  for (const Voice& voice : output_->voices) {
-    if (voice.source == &source && (voice.isMain || oneShotsToo)) alSourceStop(voice.name);
+  for (Voice& voice : output_->voices) {
+    if (voice.From().source == &source && (voice.From().isMain || oneShotsToo)) voice.Stop();
   }
 }
 
 void Mixer::Update() {
   if (!output_) return;
-  alListenerf(AL_GAIN, AudioListener::volume);
-  for (const Voice& voice : output_->voices) {
-    if (voice.source && voice.IsBusy()) voice.Update();
-  }
+  for (Voice& voice : output_->voices) voice.Update();
+}
+
+std::vector<float> Mixer::Record(int samples) {
+  std::vector<float> mixed(samples);
+  if (output_) alcRenderSamplesSOFT(output_->device->device, mixed.data(), samples);
+  return mixed;
 }
 
 }  // namespace fb

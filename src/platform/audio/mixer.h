@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "platform/audio/audio_source.h"
 
@@ -9,7 +10,11 @@ namespace fb {
 /// The sound device. Without one, everything here does nothing.
 class Mixer {
  public:
-  explicit Mixer(bool wanted);
+  /// What is mixed to `Memory` is heard only through `Record`.
+  enum class Outlet { None, Device, Memory };
+  static constexpr int kRecordingRate = 44100;
+
+  explicit Mixer(Outlet outlet);
   ~Mixer();
 
   /// `isMain` marks the source's own clip, as against a one-shot. Without a source it sounds from `position`.
@@ -17,6 +22,8 @@ class Mixer {
   static void Stop(const AudioSource& source, bool oneShotsToo);
   /// Once a frame: brings volumes, pitches and places up to date.
   static void Update();
+  /// Mixes the next samples, in mono.
+  static std::vector<float> Record(int samples);
 
  private:
   struct Output;

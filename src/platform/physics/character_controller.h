@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "platform/physics/collider.h"
 
 namespace fb {
@@ -25,14 +23,15 @@ class CharacterController : public Collider {
   CharacterController() { center = {0, 0.9f, 0}; }
 
   void Describe(Description& d) override;
+  void Check(ContentCheck& check) const override;
   Shape Kind() const override { return Shape::Capsule; }
   Vec3 Size() const override { return {2 * radius, height, 2 * radius}; }
 
   /// Does nothing while the controller is disabled.
   ContactFlags Move(const Vec3& motion);
-  /// As the last move left it; false once it has been put somewhere else.
-  bool IsGrounded() const { return ground_ && Object().Position() == restingAt_; }
-  /// Goes along with the ground that it stands on, when that has moved.
+  /// As the last move left it, as long as that ground is there.
+  bool IsGrounded() const { return ground_ && ground_->IsLive(); }
+  /// Goes along with the ground that it stands on, when that has moved. The engine calls it.
   void RideGround();
 
   float radius = 0.4f;
@@ -42,13 +41,13 @@ class CharacterController : public Collider {
 
  private:
   Vec3 FeetOffset() const { return center - kUp * (height / 2); }
-  bool StepSideways(Vec3& feet, const Vec3& step) const;
-  Vec3 PushOut(const Vec3& feet) const;
-  static std::optional<RayHit> FindGround(const Vec3& feet, float depth);
+  void Settle(const Vec3& feet, const RayHit* ground);
 
   Ref<Collider> ground_;
+  Vec3 groundNormal_ = kUp;
   unsigned groundVersion_ = 0;
   Vec3 placeOnGround_{};
+  /// Where the last move left it. Put anywhere else, it is no longer carried.
   Vec3 restingAt_{};
 };
 

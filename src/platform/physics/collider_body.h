@@ -25,6 +25,17 @@ struct UprightCapsule {
   float halfStem;
 };
 
+/// The library's form of a box or a sphere.
+class ConvexShape {
+ public:
+  ConvexShape(Collider::Shape kind, const Vec3& size);
+
+  btConvexShape* Get();
+
+ private:
+  std::variant<std::monostate, btBoxShape, btSphereShape> storage_;
+};
+
 /// A collider's shape as it lies in the world.
 struct ColliderBody {
   struct Gap {
@@ -32,6 +43,8 @@ struct ColliderBody {
     float distance;
     /// Away from this body.
     Vec3 normal;
+    /// On this body.
+    Vec3 point;
   };
 
   explicit ColliderBody(Collider& collider) : owner(collider) {}
@@ -39,11 +52,12 @@ struct ColliderBody {
   /// False when the object has not moved since the last time.
   bool FollowObject();
   std::optional<RayHit> Cast(const Vec3& from, const Vec3& to) const;
-  std::optional<RayHit> SweepBall(const Vec3& from, const Vec3& to, float radius) const;
   Gap GapTo(const UprightCapsule& capsule) const;
+  /// False where the nearest point is on an edge or a corner.
+  bool IsFace(const Vec3& normal) const;
 
   Collider& owner;
-  std::variant<std::monostate, btBoxShape, btSphereShape> storage;
+  std::optional<ConvexShape> shape;
   btCollisionObject object;
   Vec3 size{};
   Box bounds;

@@ -9,6 +9,7 @@ namespace {
 
 /// How far a shape may move before its place in the tree is worked out again.
 constexpr double kSlack = 0.3;
+constexpr std::size_t kFewShapes = 32;
 
 bool IsCharacter(const ColliderBody& body) { return body.owner.Kind() == Collider::Shape::Capsule; }
 btDbvtVolume VolumeOf(const Box& box) {
@@ -43,6 +44,7 @@ void PhysicsWorld::Add(ColliderBody& body) {
   body.FollowObject();
   body.leaf = TreeOf(body).insert(VolumeOf(body.bounds), &body);
   ListOf(body).push_back(&body);
+  if (!IsCharacter(body)) ++unbalanced_;
 }
 
 void PhysicsWorld::Remove(ColliderBody& body) {
@@ -56,7 +58,15 @@ void PhysicsWorld::Follow(ColliderBody& body) {
   TreeOf(body).update(body.leaf, volume, kSlack);
 }
 
+/// A level's boxes arrive in the order of its road, which grows the tree into one long branch.
+void PhysicsWorld::Balance() {
+  if (unbalanced_ < std::max(kFewShapes, shapes_.size() * 3 / 4)) return;
+  shapeTree_.optimizeTopDown(kFewShapes);
+  unbalanced_ = 0;
+}
+
 void PhysicsWorld::FollowAll() {
+  Balance();
   for (ColliderBody* body : shapes_) Follow(*body);
   for (ColliderBody* body : characters_) {
     static_cast<CharacterController&>(body->owner).RideGround();

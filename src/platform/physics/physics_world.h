@@ -43,6 +43,7 @@ class PhysicsWorld {
   std::vector<ColliderBody*>& ListOf(const ColliderBody& body);
   const std::vector<ColliderBody*>& Query(const btDbvt& tree, const Box& box,
                                           std::vector<ColliderBody*>& found);
+  void Balance();
   void FindVisits();
   static void Report(const Visit& visit, void (Component::*step)(Collider&));
 
@@ -53,6 +54,8 @@ class PhysicsWorld {
   std::vector<ColliderBody*> shapes_, characters_, nearShapes_, nearCharacters_;
   std::vector<Visit> visits_, earlierVisits_;
   long nextSerial_ = 0;
+  /// Shapes added since their tree was last balanced.
+  std::size_t unbalanced_ = 0;
 };
 
 /// Reaches disabled components too.

@@ -5,6 +5,7 @@
 #include <deque>
 
 #include "platform/physics/physics_world.h"
+#include "platform/scene/content_check.h"
 
 namespace fb {
 namespace {
@@ -28,7 +29,8 @@ btDefaultCollisionConstructionInfo SmallPools() {
 /// Debris is rare and never meets other debris, so each piece has a small world of its own.
 struct RigidBody::Simulation {
   Simulation(const Collider& collider, float mass)
-      : shape(ToBullet(collider.Body().size * 0.5f)), body(mass, nullptr, &shape, InertiaOf(shape, mass)) {
+      : shape(collider.Kind(), collider.Body().size),
+        body(mass, nullptr, shape.Get(), InertiaOf(*shape.Get(), mass)) {
     world.setGravity(ToBullet(Physics::kGravity));
     body.setCenterOfMassTransform(collider.Body().object.getWorldTransform());
     world.addRigidBody(&body);
@@ -40,14 +42,14 @@ struct RigidBody::Simulation {
 
   void AddObstacle(const ColliderBody& source) {
     btCollisionObject& obstacle = obstacles.emplace_back();
-    obstacle.setCollisionShape(&obstacleShapes.emplace_back(ToBullet(source.size * 0.5f)));
+    obstacle.setCollisionShape(obstacleShapes.emplace_back(source.owner.Kind(), source.size).Get());
     obstacle.setWorldTransform(source.object.getWorldTransform());
     world.addCollisionObject(&obstacle);
   }
 
-  btBoxShape shape;
+  ConvexShape shape;
   btRigidBody body;
-  std::deque<btBoxShape> obstacleShapes;
+  std::deque<ConvexShape> obstacleShapes;
   std::deque<btCollisionObject> obstacles;
   btDefaultCollisionConfiguration configuration{SmallPools()};
   btCollisionDispatcher dispatcher{&configuration};
@@ -59,10 +61,17 @@ struct RigidBody::Simulation {
 RigidBody::RigidBody() = default;
 RigidBody::~RigidBody() = default;
 
+void RigidBody::Check(ContentCheck& check) const {
+  check.Require(Object().Get<BoxCollider>() || Object().Get<SphereCollider>(),
+                "needs a box or a sphere collider");
+  check.Require(mass > 0, "mass must be above 0");
+}
+
 void RigidBody::WhenDisabled() { simulation_.reset(); }
 
 void RigidBody::EveryPhysicsStep() {
   const Collider& collider = *Object().Get<Collider>();
+  if (!collider.IsLive()) return;
   if (!simulation_) simulation_ = std::make_unique<Simulation>(collider, mass);
   if (force_ != kZero) simulation_->body.activate();
   simulation_->body.applyCentralForce(ToBullet(std::exchange(force_, kZero)));

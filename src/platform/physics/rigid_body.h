@@ -13,6 +13,7 @@ class RigidBody : public Component {
   ~RigidBody() override;
 
   void Describe(Description& d) override { d.Field("mass", mass); }
+  void Check(ContentCheck& check) const override;
   void WhenDisabled() override;
   void EveryPhysicsStep() override;
 
