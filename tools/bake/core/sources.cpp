@@ -10,7 +10,7 @@ namespace fb::bake {
 Sources::Sources(std::filesystem::path folder) : folder_(std::move(folder)), files_(FilesBelow(folder_)) {}
 
 std::string Sources::Resolve(const std::string& name) const {
-  if (std::ranges::binary_search(files_, name + ".yaml")) return name + ".yaml";
+  if (std::filesystem::is_regular_file(folder_ / (name + ".yaml"))) return name + ".yaml";
   for (auto file = std::ranges::lower_bound(files_, name + '.');
        file != files_.end() && file->starts_with(name + '.'); ++file) {
     if (file->ends_with(".yaml")) return *file;
