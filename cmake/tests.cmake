@@ -27,3 +27,7 @@ if(NOT FIVEBLADES_SANITIZE)
   target_include_directories(fiveblades-bench PRIVATE tests)
   target_link_libraries(fiveblades-bench PRIVATE bake bench_libraries)
 endif()
+
+# These two start the game's program.
+add_dependencies(test-services fiveblades)
+add_dependencies(test-app fiveblades)
