@@ -41,6 +41,11 @@ struct ContentRelease {
   }
 };
 
+std::optional<Display> OpenDisplay(DisplayMode mode) {
+  if (mode == DisplayMode::None) return std::nullopt;
+  return std::optional<Display>(std::in_place, mode == DisplayMode::Window);
+}
+
 }  // namespace
 
 /// In the order in which they start.
@@ -48,11 +53,12 @@ struct Engine::Systems {
   explicit Systems(const EngineOptions& options)
       : run(options),
         settings(options.device.dataDirectory),
+        display(OpenDisplay(options.display)),
         mixer(options.sound ? Mixer::Outlet::Device : Mixer::Outlet::None) {}
 
   RunState run;
-  std::optional<Display> display;
   SettingsStore settings;
+  std::optional<Display> display;
   Mixer mixer;
   PhysicsWorld physics;
   WidgetLayer widgets;
@@ -60,9 +66,7 @@ struct Engine::Systems {
   World world;
 };
 
-Engine::Engine(const EngineOptions& options) : systems_(std::make_unique<Systems>(options)) {
-  if (options.display != DisplayMode::None) systems_->display.emplace(options.display == DisplayMode::Window);
-}
+Engine::Engine(const EngineOptions& options) : systems_(std::make_unique<Systems>(options)) {}
 
 Engine::~Engine() = default;
 

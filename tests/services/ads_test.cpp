@@ -67,7 +67,7 @@ TEST_F(Ads, OtherPlacementsShowOnlyWhenFilledAndPayNothing) {
   LaunchWith(0, 0);
   VelmoAdsControll::Instance()->ShowAdFull();
   EXPECT_EQ(Logged(LogLevel::Info, "Interstitial ad not ready"), 1);
-  Set("AdsClient.filled", "[video, Banner]");
+  Set("AdsClient.filled", R"(["video", "Banner"])");
   Launch();
   EXPECT_TRUE(Shows("NoVideo"));
   VelmoAdsControll::Instance()->ShowBanner();

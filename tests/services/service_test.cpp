@@ -18,11 +18,11 @@ constexpr std::size_t kPromisedBytes = 512 << 20;
 const long kUsualStall = Http::stallSeconds;
 
 /// Promises much and sends little; then hangs up, or holds the line.
-httplib::Server::Handler Unfinished(bool hangsUp) {
-  return [hangsUp](const Request&, Response& answer) {
+httplib::Server::Handler Unfinished(std::size_t bytes, bool hangsUp) {
+  return [=](const Request&, Response& answer) {
     answer.set_content_provider(kPromisedBytes, "application/zip",
-                                [hangsUp](std::size_t sent, std::size_t, httplib::DataSink& sink) {
-                                  const std::string start(WebServer::kStalledAfter, 'x');
+                                [=](std::size_t sent, std::size_t, httplib::DataSink& sink) {
+                                  const std::string start(bytes, 'x');
                                   if (sent == 0) return sink.write(start.data(), start.size());
                                   std::this_thread::sleep_for(10ms);
                                   return !hangsUp;
@@ -61,8 +61,9 @@ WebServer::~WebServer() {
 
 void WebServer::AddBadAnswers() {
   server_->Get("/500", [](const Request&, Response& answer) { answer.status = 500; });
-  server_->Get("/cut_off", Unfinished(true));
-  server_->Get("/stalled", Unfinished(false));
+  server_->Get("/cut_off", Unfinished(100, true));
+  server_->Get("/stalled", Unfinished(1, false));
+  server_->Get("/slow", Unfinished(3 << 19, false));
   server_->Get("/to_file", [](const Request&, Response& answer) {
     answer.set_redirect("file://" + (ContentBuildFolder() / "first.pack").string());
   });

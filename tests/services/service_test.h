@@ -13,11 +13,10 @@ class Server;
 
 namespace fb::test {
 
-/// An HTTP server on loopback. Besides what it is given, it has a path for each way to answer badly.
+/// An HTTP server on loopback. Besides what it is given, it has a path for each way to answer badly,
+/// and "slow", which sends 1.5 of 512 megabytes.
 class WebServer {
  public:
-  static constexpr int kStalledAfter = 3 << 19;
-
   WebServer();
   ~WebServer();
 

@@ -95,8 +95,8 @@ TEST_F(Startup, AFileThatHasGoneShutsTheGateUntilARetryBringsIt) {
 }
 
 TEST_F(Startup, ADownloadShowsItsMegabytesAndIsNotInstalledWhenInterrupted) {
-  Set("DownloadObbFile.m_UrltxtGetsize", web.Address("stalled"));
-  Download(web.Address("stalled"));
+  Set("DownloadObbFile.m_UrltxtGetsize", web.Address("slow"));
+  Download(web.Address("slow"));
   EXPECT_TRUE(Await([] { return Reads("Megabytes") == "1.50/512.00MB"; })) << Reads("Megabytes");
   ExpectShutGate("Download");
   ShutDown();

@@ -58,10 +58,12 @@ struct HttpRequest::Transfer {
     done = true;
     result = code;
     if (!file) return;
-    if (std::fflush(file.get()) != 0 || fsync(fileno(file.get())) != 0) result = CURLE_WRITE_ERROR;
+    if (Succeeded() && (std::fflush(file.get()) != 0 || fsync(fileno(file.get())) != 0)) result = CURLE_WRITE_ERROR;
     file.reset();
-    if (result != CURLE_OK || !IsSuccess(status)) unlink(path.c_str());
+    if (!Succeeded()) unlink(path.c_str());
   }
+
+  bool Succeeded() const { return result == CURLE_OK && IsSuccess(status); }
 
   CURL* handle = curl_easy_init();
   bool done = false;

@@ -176,7 +176,8 @@ void DownloadObbFile::StartDownload() {
 }
 
 Sequence DownloadObbFile::DownloadFileObb() {
-  // A download that has just been stopped lets go of its file at the end of this frame.
+  // A download that has just been stopped removes its file once a frame has ended.
+  co_await EndOfFrame();
   co_await NextFrame();
   const std::string path = pathSave + '/' + NameFile, download = path + ".download";
   std::error_code ignored;

@@ -103,16 +103,5 @@ TEST_F(WorldMenu, TheGameServiceSwapsItsBoards) {
   EXPECT_TRUE(!InSight("Achievements") && InSight("GameCenter"));
 }
 
-TEST_F(WorldMenu, DISABLED_Shots) {
-  options.device.screenSize = {960, 720};
-  Game::UnlockMission(3);
-  Open("MainMenu");
-  for (auto b : {"Chapters", "Back", "SinglePlayer", "GameEasy"}) {
-    Touch(b);
-    RunSeconds(b[0] == 'G' ? 0.3f : 0.8f);
-    RunningEngine().SaveScreenshot(fmt::format("/tmp/startup/m_{}.png", b));
-  }
-}
-
 }  // namespace
 }  // namespace fb::test
