@@ -3,6 +3,7 @@
 #include "game/game.h"
 #include "game/progression/data_character_ingame.h"
 #include "support/fight_test.h"
+#include "ui/overlay/gui_manager.h"
 #include "ui/play/skill_countdown.h"
 #include "ui/play/ui_controll_character.h"
 
@@ -160,6 +161,26 @@ TEST_F(PlayerTest, DrawsItsWeaponEvenWhenThatInterruptsAnotherState) {
   EXPECT_TRUE(RunUntil([&] { return !draw.IsActive(); }, 2));
 }
 
+TEST_F(PlayerTest, SheathesStepsUpToALeverPullsItAndIsFreeAgain) {
+  StartFight(TypePlayer::Samurai, R"(
+Zone: {GameZone: {InteractionObjects: Lever}}
+Lever:
+  at: [1.8, 0, 0]
+  turn: 90
+  InteractionLever: {RootTransform: Stand, InteractionObject: Handle, AnimON: shakeInjury}
+  children: {Stand: {}, Handle: {Animator: {clips: play/camera}}}
+)");
+  DrawWeapon();
+  Controller().CreateOrderUse();
+  ASSERT_TRUE(RunUntilPlaying("lever"));
+  EXPECT_EQ(Hero().BlackBoard.WeaponState, E_WeaponState::NotInHands);
+  EXPECT_LT(Distance(Hero().Position(), Find("Stand").Position()), 0.05f);
+  EXPECT_LT(Angle(Hero().Forward(), kRight), 1);
+  ASSERT_TRUE(RunUntilAtRest());
+  EXPECT_EQ(Hero().Object().Parent(), nullptr);
+  EXPECT_TRUE(Controller().CouldAddnewOrder());
+}
+
 TEST_F(PlayerTest, ATeleportIsCompletedThoughAHitComesBetween) {
   StartFight(TypePlayer::Samurai, "Gate: {Teleport: {Destination: Far}}\nFar: {at: [8, 0, 8]}");
   Controller().Teleport(Get<Teleport>("Gate"));
@@ -168,6 +189,8 @@ TEST_F(PlayerTest, ATeleportIsCompletedThoughAHitComesBetween) {
   RunSeconds(2);
   EXPECT_LT(Distance(Hero().Position(), {8, 0, 8}), 0.1f);
   EXPECT_FALSE(Hero().BlackBoard.Stop());
+  RunSeconds(1);
+  EXPECT_EQ(GuiManager::Instance->alphaColor.a, 0);
 }
 
 }  // namespace

@@ -1,0 +1,49 @@
+#include "ai/agent.h"
+#include "characters/player/component_player.h"
+#include "game/mission.h"
+#include "game/zones/game_zone_baze.h"
+#include "support.h"
+
+namespace fb::bench {
+namespace {
+
+using enum E_EnemyType;
+
+constexpr std::array kEnemies{Peasant_VeryEasy, Peasant_Easy, Peasant_Normal, Peasant_Normal, Peasant_Hard, Peasant_Unfair,
+                              SwordsMan_Easy, SwordsMan_Normal, TwoSwordsMan_Normal, TwoSwordsMan_Hard, Bowman, MiniBoss01};
+
+void SurroundPlayer(SceneObject& spot) {
+  for (std::size_t i = 0; i < kEnemies.size(); ++i) {
+    spot.SetPosition(FromYaw(360.0f * static_cast<float>(i) / kEnemies.size()) * kForward * 5.0f);
+    Agent& enemy = *Mission::Instance->GetHuman(kEnemies[i], spot)->Get<Agent>();
+    enemy.PrepareForStart();
+    enemy.BlackBoard.CriticalAllowed = false;
+    Mission::Instance->CurrentGameZone->AddEnemy(enemy);
+  }
+}
+
+/// Everybody is healed, so that the fight keeps its size.
+void FightOneFrame(Run& run) {
+  const auto heal = [](Agent& agent) { agent.BlackBoard.SetHealth(agent.BlackBoard.MaxHealth); };
+  heal(Player::Instance->Agent());
+  for (const Ref<Agent>& enemy : Mission::Instance->CurrentGameZone->Enemies) heal(*enemy);
+  Player::Instance->CreateOrderAttack(E_AttackType::O);
+  run.RunFrames();
+}
+
+void ArenaFrame(benchmark::State& state) {
+  Run run;
+  run.LoadObjects("use: boot/persistent");
+  run.RunFrames();
+  run.LoadObjects("use: ../tests/fixtures/fight");
+  run.RunFrames(30);
+  SurroundPlayer(Run::Find("EnemySpot"));
+  // Until the pools are warm.
+  for (int i = 0; i < 3600; ++i) FightOneFrame(run);
+  Measure(state, [&] { FightOneFrame(run); });
+  state.counters["enemies"] = static_cast<double>(Mission::Instance->CurrentGameZone->Enemies.size());
+}
+BENCHMARK(ArenaFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace fb::bench
