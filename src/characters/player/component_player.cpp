@@ -21,6 +21,7 @@ namespace fb {
 void ComponentPlayer::Describe(Description& d) {
   d.Method("Activate", this, &ComponentPlayer::Activate);
   d.Method("Deactivate", this, &ComponentPlayer::ClearBufferedOrder);
+  d.Method("CreateOrderUse", this, &ComponentPlayer::CreateOrderUse);
 }
 
 void ComponentPlayer::Check(ContentCheck& check) const {

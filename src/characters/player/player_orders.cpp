@@ -168,7 +168,8 @@ void ComponentPlayer::CreateOrderDodge() {
 
 void ComponentPlayer::CreateOrderUse() {
   if (!IsLive()) return;
-  if (!Owner->BlackBoard.IsOrderAddPossible(E_USE)) return;
+  // A button reaches the classes that are not in play, too.
+  if (!IsLive() || !Owner->BlackBoard.IsOrderAddPossible(E_USE)) return;
   const auto object =
       Mission::Instance->CurrentGameZone->GetNearestInteractionObject(Owner->Position(), kUseReach);
   if (auto* lever = dynamic_cast<InteractionLever*>(object.Get())) {

@@ -19,6 +19,8 @@ namespace {
 constexpr float kTurnSpeed = 720, kApproachSpeed = 20;
 /// The approach waits until no more than these degrees are left to turn.
 constexpr float kWidestTurnInApproach = 20;
+/// The approach ends this far inside the weapon's range: at its very edge, rounding would decide the hit.
+constexpr float kReachMargin = 0.15f;
 /// Seconds from the start of a skill to its first hit, and between its hits.
 constexpr float kSkillWindUp = 0.75f, kSkillHitInterval = 0.35f;
 constexpr int kKnockdownPercent = 4;
@@ -83,8 +85,9 @@ void AnimStateAttackMelee::Aim() {
   const Agent* target = Action->Target.Get();
   const Vec3 direction = target ? DirectionTo(*target) : Action->AttackDir;
   const Vec3 position = Transform.Position();
-  const bool inReach = !target || Distance(target->Position(), position) < Board.WeaponRange;
-  const Vec3 stand = inReach ? position : target->Position() - direction * Board.WeaponRange;
+  const float reach = Board.WeaponRange - kReachMargin;
+  const bool inReach = !target || Distance(target->Position(), position) < reach;
+  const Vec3 stand = inReach ? position : target->Position() - direction * reach;
   BeginTurn(direction, kTurnSpeed);
   BeginSlide(stand, Distance(stand, position) / kApproachSpeed);
 }
@@ -93,7 +96,8 @@ bool AnimStateAttackMelee::RollCritical() const {
   const Agent* target = Action->Target.Get();
   return Owner.IsPlayer() && AnimAttackData->HitCriticalType != E_CriticalHitType::None && target &&
          target->BlackBoard.CriticalAllowed && !target->IsBlocking() && !target->IsInvulnerable() &&
-         !target->IsKnockedDown() && AnimAttackData->CriticalModificator > static_cast<float>(Random::Int(0, 110));
+         !target->IsKnockedDown() &&
+         AnimAttackData->CriticalModificator > static_cast<float>(Random::Int(0, 110));
 }
 
 void AnimStateAttackMelee::Update() {
