@@ -1,7 +1,6 @@
 #include "game/zones/game_zone.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "ai/agent.h"
 #include "characters/interactive/breakable_object.h"
@@ -12,6 +11,7 @@
 #include "game/load_next_level.h"
 #include "game/mission.h"
 #include "game/zones/spawn_zone.h"
+#include "platform/math/reversed.h"
 
 namespace fb {
 namespace {
@@ -22,7 +22,7 @@ bool IsUsableLever(const InteractionGameObject& object) {
 
 template <class T>
 void RestartAll(const std::vector<Ref<T>>& list) {
-  for (const Ref<T>& entry : std::views::reverse(list)) entry->Restart();
+  for (const Ref<T>& entry : Reversed(list)) entry->Restart();
 }
 
 }  // namespace
@@ -38,7 +38,9 @@ void GameZone::Describe(Description& d) {
 
 void GameZone::EveryPhysicsStep() {
   DropOneDeadEnemy();
-  const auto isWon = [](const Ref<SpawnZone>& fight) { return fight->State == SpawnZone::E_State::E_FINISHED; };
+  const auto isWon = [](const Ref<SpawnZone>& fight) {
+    return fight->State == SpawnZone::E_State::E_FINISHED;
+  };
   if (State == E_State::E_IN_PROGRESS && std::ranges::all_of(SpawnZones, isWon)) Accomplish();
 }
 
@@ -85,7 +87,7 @@ void GameZone::Reset() {
 Ref<InteractionGameObject> GameZone::GetNearestInteractionObject(const Vec3& position, float maxLen) const {
   Ref<InteractionGameObject> nearest;
   float nearestSquared = maxLen * maxLen;
-  for (const Ref<InteractionGameObject>& object : std::views::reverse(InteractionObjects)) {
+  for (const Ref<InteractionGameObject>& object : Reversed(InteractionObjects)) {
     const float squared = SqrLength(object->Position() - position);
     if (squared >= nearestSquared || !IsUsableLever(*object)) continue;
     nearest = object;
@@ -97,13 +99,14 @@ Ref<InteractionGameObject> GameZone::GetNearestInteractionObject(const Vec3& pos
 void GameZone::BreakBreakableObjects(Agent& attacker) {
   if (!attacker.IsPlayer()) return;
   for (const Ref<BreakableObject>& prop : BreakableObjects) {
-    const bool inReach = SqrLength(prop->Position() - attacker.Position()) <= attacker.BlackBoard.sqrWeaponRange();
+    const bool inReach =
+        SqrLength(prop->Position() - attacker.Position()) <= attacker.BlackBoard.sqrWeaponRange();
     if (inReach && prop->IsActive() && prop->IsEnabled()) prop->Break();
   }
 }
 
 void GameZone::EnableAllActiveInteraction(bool enable) {
-  for (const Ref<InteractionGameObject>& object : std::views::reverse(InteractionObjects)) {
+  for (const Ref<InteractionGameObject>& object : Reversed(InteractionObjects)) {
     if (object->IsActive()) object->Enable(enable);
   }
 }

@@ -43,6 +43,8 @@ struct SoundDevice {
 }  // namespace
 
 struct Mixer::Output {
+  explicit Output(std::unique_ptr<SoundDevice> opened) : device(std::move(opened)) {}
+
   const SoundBuffer& Decoded(const AudioClip& clip) {
     const auto [entry, isNew] = buffers.try_emplace(clip.Name());
     if (!isNew) return entry->second;

@@ -1,9 +1,9 @@
 #include "platform/widgets/presses.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "platform/device/device.h"
+#include "platform/math/reversed.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "platform/scene/world.h"
@@ -20,7 +20,7 @@ struct Hold {
 std::vector<Hold> holds;
 
 const Canvas::Entry* TopmostAt(const Vec2& point) {
-  for (const Canvas::Entry& entry : Canvas::Survey() | std::views::reverse) {
+  for (const Canvas::Entry& entry : Reversed(Canvas::Survey())) {
     bool covers = false;
     ForEachPart(*entry.object,
                 [&](const WidgetPart& part) { covers |= part.Covers(entry.placement, point); });

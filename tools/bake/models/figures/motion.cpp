@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ranges>
+#include <span>
 
 #include "bake/models/fields.h"
 
@@ -32,7 +32,7 @@ void Motion::ReadKeys(const Data& rows, const PoseBook& book, const Pose& base, 
     Key& key = keys_.emplace_back(Key{ListOf(row, 1)[0].AsFloat() * pace, base});
     if (keys_.size() > 1 && key.time <= outline_.length) row.Fail("keys go in the order of their times");
     outline_.length = key.time;
-    for (const Data& word : row.Items() | std::views::drop(1)) {
+    for (const Data& word : std::span(row.Items()).subspan(1)) {
       if (!key.Take(word)) book.Apply(key.pose, word, mirrored);
     }
   }
@@ -64,7 +64,8 @@ Pose Motion::Keyed(float time) const {
 
 Pose Motion::At(float time) const {
   const float length = outline_.length;
-  if (outline_.wrap == WrapMode::Loop && (time < 0 || time > length)) time -= length * std::floor(time / length);
+  if (outline_.wrap == WrapMode::Loop && (time < 0 || time > length))
+    time -= length * std::floor(time / length);
   Pose pose = Keyed(time);
   if (gait_) gait_->Apply(pose, std::fmod(time / length, 1.f), length);
   return pose;
