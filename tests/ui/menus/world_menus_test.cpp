@@ -1,6 +1,7 @@
 #include "game/game.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/widgets/localization.h"
 #include "ui/menus/main_menu.h"
 #include "ui/menus/menu_test.h"
 
@@ -101,6 +102,19 @@ TEST_F(WorldMenu, TheGameServiceSwapsItsBoards) {
   Get<MainMenu>("Menu").GameCenterPlayerLogOut();
   RunSeconds(0.5f);
   EXPECT_TRUE(!InSight("Achievements") && InSight("GameCenter"));
+}
+
+TEST_F(WorldMenu, TheTextsOfTheSmallScenesFitInEveryLanguage) {
+  for (const char* scene : {"Splash", "UI", "MainMenu", "VendorGate", "Comics02", "Comics03", "Comics04", "Comics05",
+                            "Comics06", "Comics07", "Comics08"}) {
+    Open(scene);
+    for (const Ref<SceneObject>& object : World::AllObjects()) object->SetActive(true);
+    for (const std::string_view language : Localization::kLanguages) {
+      Localization::SetCurrentLanguage(language);
+      for (const Ref<Text>& text : World::FindAll<Text>())
+        EXPECT_FALSE(text->Overflows() || text->LacksGlyph()) << scene << ": " << text->Shown();
+    }
+  }
 }
 
 }  // namespace
