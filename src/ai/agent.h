@@ -181,10 +181,13 @@ class Agent : public Component {
   bool Avoids(float shownDamage);
   void NoteHit(Ref<Agent> attacker, E_WeaponType weapon, E_DamageType type, const Vec3& impuls);
   void RememberHit();
+  void Deflect(const Agent& attacker);
+  void LeaveCorpse(float seconds);
   void Wound(float damage, float corpseSeconds);
   void CountMiniBossHit();
   void Bleed(const Vec3& direction);
   void PayKillRewards();
+  void PayCriticalRewards(const Agent& attacker);
   void PayExperience(float baseModifier);
   Sequence DelaySpawnGem(float delay, int gems);
 
@@ -193,6 +196,8 @@ class Agent : public Component {
   void PlayUnlessSkilled(const Sounds& sounds);
   Sequence _PlayLoopSound(Asset<AudioClip> clip, float delay, float time, float fadeInTime,
                           float fadeOutTime);
+  /// One that is cut short would leave the character muted.
+  void EndLoopSound();
   Sequence SlideVolume(float target, float seconds);
 
   std::array<std::unique_ptr<GOAPAction>, kGOAPActionCount> m_Actions;

@@ -111,6 +111,10 @@ class WorldState {
   void SetWSProperty(E_PropKey key, const WorldStateProp::Value& value);
   /// Null changes nothing.
   void SetWSProperty(const WorldStateProp* prop);
+  void SetEvent(E_EventTypes event) { SetWSProperty(E_PropKey::E_EVENT, event); }
+  /// Each leaves another order or event, which has come in since, as it is.
+  void ClearOrder(AgentOrder::E_OrderType order);
+  void ClearEvent(E_EventTypes event);
   void ResetWSProperty(E_PropKey key) { m_PropBitSet &= ~Bit(key); }
   void Reset() { m_PropBitSet = 0; }
   void CopyWorldState(const WorldState& other);

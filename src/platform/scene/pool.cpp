@@ -12,9 +12,13 @@ std::pmr::memory_resource& Memory() {
   // Reused blocks would hide stale pointers from the sanitizer.
   return *std::pmr::new_delete_resource();
 #else
-  static std::pmr::unsynchronized_pool_resource pool(
-      {.max_blocks_per_chunk = 64, .largest_required_pool_block = 8192});
-  return pool;
+  // Never destroyed, because other statics still hold blocks when the program ends.
+  static union Lasting {
+    Lasting() : pool({.max_blocks_per_chunk = 64, .largest_required_pool_block = 8192}) {}
+    ~Lasting() {}
+    std::pmr::unsynchronized_pool_resource pool;
+  } lasting;
+  return lasting.pool;
 #endif
 }
 
