@@ -1,6 +1,7 @@
 #include "characters/player/component_player.h"
 
 #include "ai/agent.h"
+#include "ai/goap_goal.h"
 #include "characters/footsteps.h"
 #include "characters/interactive/interaction_trigger.h"
 #include "characters/interactive/teleport.h"
@@ -113,6 +114,11 @@ void ComponentPlayer::Steer() {
     CreateOrderStop();
   }
   ShowHealth();
+}
+
+bool ComponentPlayer::FollowsJoystick() const {
+  const GOAPGoal* goal = Owner->CurrentGOAPGoal();
+  return goal && goal->GoalType == E_GOAPGoals::E_GOTO;
 }
 
 void ComponentPlayer::AfterFrame() {
