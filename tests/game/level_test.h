@@ -1,16 +1,14 @@
 #pragma once
 
-#include "ai/agent.h"
-#include "characters/player/component_player.h"
 #include "game/game.h"
 #include "game/mission.h"
 #include "game/zones/game_zone_baze.h"
-#include "support/engine_test.h"
+#include "support/fight_test.h"
 
 namespace fb::test {
 
 /// Plays the levels of tests/fixtures/levels.yaml with the real player, enemies and screen.
-class LevelTest : public EngineTest {
+class LevelTest : public FightTest {
  protected:
   void SetUp() override {
     Relaunch();
@@ -25,7 +23,6 @@ class LevelTest : public EngineTest {
 
   static Game& TheGame() { return *Game::Instance; }
   static Mission& TheMission() { return *Mission::Instance; }
-  static Agent& Hero() { return *Player::Instance->Owner; }
   static std::vector<Ref<Agent>>& Enemies() { return TheMission().CurrentGameZone->Enemies; }
 
   void PutHeroAt(std::string_view place) {

@@ -39,12 +39,12 @@ TEST_F(MissionTest, WinningEveryZoneLeadsThroughTheExitToTheScoreScreen) {
   ASSERT_TRUE(FightUntil([] { return Find("Second").IsActive(); }));
   PutHeroAt("Second/Start");
   EXPECT_FALSE(Find("First").IsActive());
-  EXPECT_FALSE(Find("Exit").IsActive());
+  EXPECT_FALSE(Find("Second/Exit").IsActive());
   EXPECT_EQ(Settings::GetInt("SinglePlayerGameZone"), 1);
 
   PutHeroAt("Second/Fight");
-  ASSERT_TRUE(FightUntil([] { return Find("Exit").IsActive(); }));
-  PutHeroAt("Exit");
+  ASSERT_TRUE(FightUntil([] { return Find("Second/Exit").IsActive(); }));
+  PutHeroAt("Second/Exit");
   EXPECT_TRUE(Hero().BlackBoard.Stop());
   ASSERT_TRUE(RunUntil([] { return Scenes::CurrentName() == "ScoreScreen"; }, 2.2f));
   EXPECT_EQ(TheGame().NextLevelToLoad, "Comics08");
@@ -60,7 +60,7 @@ TEST_F(MissionTest, TheReplayRestartsTheFightAndUndoesAScriptedSequence) {
   walk.m_startMove = true;
   walk.SetEnabled(true);
   UIIngame::Instance()->HideUI();
-  CameraBehaviour::Instance->TargetTransform = &Find("Exit");
+  CameraBehaviour::Instance->TargetTransform = &Find("Second/Exit");
   Kill(Hero());
   ASSERT_TRUE(RunUntil([] { return Find("DeathPopup").IsActive(); }));
 
