@@ -1,7 +1,7 @@
 #include "characters/effects/floating_text.h"
 #include "characters/interactive/character_move_target_lever.h"
 #include "game/camera/camera_behaviour.h"
-#include "game/level_test.h"
+#include "game/small_level_test.h"
 #include "game/pooling_manager.h"
 #include "game/progression/api_database.h"
 #include "game/progression/data_character_ingame.h"
@@ -16,7 +16,7 @@
 namespace fb {
 namespace {
 
-class MissionTest : public test::LevelTest {
+class MissionTest : public test::SmallLevelTest {
  protected:
   static float DistanceTo(std::string_view place) { return Distance(Hero().Position(), Find(place).Position()); }
 };

@@ -1,14 +1,14 @@
 #include "game/camera/camera_behaviour.h"
 
 #include "game/camera/camera_offset_behaviour.h"
-#include "game/level_test.h"
+#include "game/small_level_test.h"
 #include "platform/render/camera.h"
 #include "ui/play/ui_pause.h"
 
 namespace fb {
 namespace {
 
-class CameraTest : public test::LevelTest {
+class CameraTest : public test::SmallLevelTest {
  protected:
   static CameraBehaviour& Rig() { return *CameraBehaviour::Instance; }
   static float MissOf(const Vec3& offset) {

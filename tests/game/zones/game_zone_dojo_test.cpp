@@ -1,7 +1,7 @@
 #include "game/zones/game_zone_dojo.h"
 
 #include "game/fade_camera.h"
-#include "game/level_test.h"
+#include "game/small_level_test.h"
 #include "game/progression/progression_types.h"
 #include "platform/storage/settings.h"
 
@@ -10,7 +10,7 @@ namespace {
 
 using State = GameZoneDojo::E_State;
 
-class ArenaTest : public test::LevelTest {
+class ArenaTest : public test::SmallLevelTest {
  protected:
   GameZoneDojo& StartAtWave(int index) {
     TheGame().GameType = E_GameType::Survival;

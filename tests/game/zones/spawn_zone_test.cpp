@@ -1,6 +1,6 @@
 #include "game/zones/spawn_zone.h"
 
-#include "game/level_test.h"
+#include "game/small_level_test.h"
 #include "game/zones/game_zone.h"
 #include "platform/storage/settings.h"
 
@@ -9,7 +9,7 @@ namespace {
 
 using State = SpawnZone::E_State;
 
-class SpawnZoneTest : public test::LevelTest {
+class SpawnZoneTest : public test::SmallLevelTest {
  protected:
   SpawnZone& StartFight(std::string_view fields) {
     StartLevel("story", fmt::format("First: {{children: {{Fight: {{SpawnZone: {{{}}}}}}}}}", fields));

@@ -8,7 +8,7 @@
 namespace fb::test {
 
 /// Plays the levels of tests/fixtures/levels.yaml with the real player, enemies and screen.
-class LevelTest : public FightTest {
+class SmallLevelTest : public FightTest {
  protected:
   void SetUp() override {
     Relaunch();
