@@ -26,12 +26,13 @@ std::string_view AnimSetEnemyArcher::GetIdleActionAnim(E_WeaponType, E_WeaponSta
   return AnyClip(m_StateIdle);
 }
 
-std::string_view AnimSetEnemyArcher::GetMoveAnim(E_MotionType, E_MoveType move, E_WeaponType, E_WeaponState weaponState) {
+std::string_view AnimSetEnemyArcher::GetMoveAnim(E_MotionType, E_MoveType move, E_WeaponType,
+                                                 E_WeaponState weaponState) {
   return weaponState == E_WeaponState::NotInHands ? AnyClip(m_StateWalk) : StepClip(move);
 }
 
 std::string_view AnimSetEnemyArcher::GetRotateAnim(E_MotionType motionType, E_RotationType rotationType) {
-  return AnimSetEnemy::GetRotateAnim(motionType, rotationType);
+  return AnimSetEnemy::GetRotateAnim(motionType, rotationType);  // NOLINT(bugprone-parent-virtual-call)
 }
 
 void AnimSetEnemyPeasant::ListClips(ClipFields& clips) {
@@ -52,7 +53,8 @@ std::string_view AnimSetEnemyPeasant::GetIdleActionAnim(E_WeaponType weapon, E_W
 }
 
 void AnimSetEnemySwordsMan::ListClips(ClipFields& clips) {
-  ListSoldierClips(clips, {.down = "m_StateKnockdown", .lying = "m_stateKnockDownLoop", .up = "m_stateKnockDownUp"});
+  ListSoldierClips(clips,
+                   {.down = "m_StateKnockdown", .lying = "m_stateKnockDownLoop", .up = "m_stateKnockDownUp"});
   clips.Field("m_stateAtk", m_stateAtk, ClipUse::Blow);
   clips.Field("m_StateAtkCounter", m_StateAtkCounter, ClipUse::Blow);
   clips.Field("m_StateBlockStart", guard_.start);
@@ -65,7 +67,8 @@ void AnimSetEnemySwordsMan::ListClips(ClipFields& clips) {
 void AnimSetEnemySwordsMan::MakeAttacks(float damage) {
   const StateAimEnemy &cut = m_stateAtk.at(0), &counter = m_StateAtkCounter;
   AnimAttacksSwordL = {cut.m_clip, 0.7f, 0.3f, 0.68f, damage, cut.m_HitAngle, 1};
-  AnimAttacksSwordCounter = {counter.m_clip, 0.2f, 1, 0.65f, 0.4f, 0.68f, 0.7f, damage, counter.m_HitAngle, 2};
+  AnimAttacksSwordCounter = {counter.m_clip,     0.2f, 1, 0.65f, 0.4f, 0.68f, 0.7f, damage,
+                             counter.m_HitAngle, 2};
 }
 
 std::string_view AnimSetEnemySwordsMan::GetKnockdowAnim(E_KnockdownState state, E_WeaponType weapon) {
@@ -89,8 +92,8 @@ void AnimSetEnemyDoubleSwordsman::MakeAttacks(float damage) {
   AnimAttackWhirl = {m_StateattackWhirl.m_clip, 1, 0.25f, 0.4f, damage, 20, 1};
 }
 
-std::string_view AnimSetEnemyDoubleSwordsman::GetMoveAnim(E_MotionType motion, E_MoveType move, E_WeaponType weapon,
-                                                          E_WeaponState weaponState) {
+std::string_view AnimSetEnemyDoubleSwordsman::GetMoveAnim(E_MotionType motion, E_MoveType move,
+                                                          E_WeaponType weapon, E_WeaponState weaponState) {
   if (weaponState == E_WeaponState::NotInHands) return AnyClip(m_StateWalk);
   return AnimSetEnemySoldier::GetMoveAnim(motion, move, weapon, weaponState);
 }

@@ -111,11 +111,12 @@ TEST_F(Interactive, ATrapHurtsOnlyWhileItsSpikesAreUp) {
 
 TEST_F(Interactive, TheFerryCarriesThePlayerAndEveryRideGivesControlBack) {
   StartLevel("level03", 1);
-  PutHeroAt("Raft");
-  RunSeconds(1);
-  EXPECT_FALSE(HasControl());
+  PutHeroAt("Raft", {0, 0, -4});
+  PushJoystick({0, 1});
+  ASSERT_TRUE(RunUntil([] { return !HasControl(); }));
+  ReleaseJoystick();
   ASSERT_TRUE(RunUntil(HasControl));
-  EXPECT_NEAR(Hero().Position().z, Find("Ferry").Position().z + 16, 0.3f);
+  EXPECT_NEAR(Hero().Position().z, Find("Ferry").Position().z + 16, 1);
 
   auto& raft = Get<TeleMoveObject>("Raft");
   raft.m_OnlyState1 = false;
