@@ -32,7 +32,6 @@ void RegisterGameTypes() {
                          MiniBossLogic>();
 
   ComponentRegistry::Add<AudioManger, HelpControll, HelpLoading, TipHelp, MasterTutorial>();
-  ComponentRegistry::Add<ComixLevel, ComixLevelHD, TriggerShowAssets>();
 
   ComponentRegistry::Add<Game, Loadingscene, AccessCompoment, AllCompoment, GameCompoment>();
   ComponentRegistry::Add<APIDatabase, ManagerPlayerPref, SaveDataCharacter, SaveDataItems, SaveDataSkill,

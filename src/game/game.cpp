@@ -104,6 +104,7 @@ void Game::StartTutorial() {
   GameState = E_GameState::Tutorial;
   GameType = E_GameType::Tutorial;
   CurrentLevel = "tutorial";
+  CurrentGameZone = 0;
   Scenes::Load(CurrentLevel);
 }
 

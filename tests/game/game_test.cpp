@@ -19,7 +19,7 @@ class GameTest : public test::EngineTest {
  protected:
   void SetUp() override {
     AddDocument("scenes/loading.scene", kLoadingScene);
-    for (const char* scene : {"level01", "level03", "dojo", "Menu_Upgrade"})
+    for (const char* scene : {"level01", "level03", "dojo", "tutorial", "Menu_Upgrade"})
       AddDocument(fmt::format("scenes/{}.scene", scene), "{}");
     Launch();
   }
@@ -111,6 +111,14 @@ TEST_F(GameTest, AChapterThatDoesNotExistChangesNothing) {
   EXPECT_EQ(Scenes::CurrentName(), "dojo");
   TheGame().StartChapterMode(2);
   EXPECT_TRUE(Reaches("level03"));
+}
+
+TEST_F(GameTest, TheTutorialStartsAtItsBeginningAfterAResumedStory) {
+  Settings::SetInt("SinglePlayerGameZone", 1);
+  TheGame().ResumeSinglePlayer();
+  ASSERT_TRUE(Reaches("level01"));
+  TheGame().StartTutorial();
+  EXPECT_EQ(TheGame().CurrentGameZone, 0);
 }
 
 TEST_F(GameTest, TheSavingNoticeShowsForTwoSecondsAndMayGoWithItsScene) {

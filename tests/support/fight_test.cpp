@@ -1,5 +1,6 @@
 #include "support/fight_test.h"
 
+#include "ai/sensor_eyes.h"
 #include "characters/sets/anim_set_player.h"
 #include "game/mission.h"
 #include "game/progression/data_character_ingame.h"
@@ -26,6 +27,7 @@ Agent& FightTest::Spawn(E_EnemyType type, const Vec3& position) {
   spot.SetForward(Flat(Hero().Position() - position));
   Agent& enemy = *Mission::Instance->GetHuman(type, spot)->Get<Agent>();
   enemy.PrepareForStart();
+  enemy.Object().Get<SensorEyes>()->SetEnabled(true);  // A boss gets no entrance here.
   Mission::Instance->CurrentGameZone->AddEnemy(enemy);
   return enemy;
 }

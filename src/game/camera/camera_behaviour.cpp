@@ -26,14 +26,14 @@ constexpr float kLookAhead = 0.7f;
 void SetPlayerInvulnerable(bool invulnerable) { Player::Instance->Owner->BlackBoard.Invulnerable = invulnerable; }
 bool IsPaused() { return UIPause::Instance() && UIPause::Instance()->IsOpen(); }
 
-}  // namespace
-
-void CameraBehaviour::Easing::Advance(float& value) {
-  if (!running) return;
-  elapsed += Time::Delta();
-  running = elapsed < duration;
-  value = running ? Mathfx::Hermite(from, to, elapsed / duration) : to;
+/// One frame's step of an eased value.
+float Ease(float from, float to, float duration, float& elapsed, bool& done) {
+  elapsed = std::min(elapsed + Time::Delta(), duration);
+  done = elapsed >= duration;
+  return done ? to : Mathfx::Hermite(from, to, elapsed / duration);
 }
+
+}  // namespace
 
 void CameraBehaviour::Describe(Description& d) {
   d.Method(kRestoreCall, this, &CameraBehaviour::InterpolateScaleFovBack);
@@ -60,9 +60,9 @@ void CameraBehaviour::AfterFrame() {
 }
 
 void CameraBehaviour::StepFovAndTimeScale() {
-  fov_.Advance(CurrentCameraFov);
+  if (!FovCameraOk) CurrentCameraFov = Ease(FovStart, FovCameraEnd, FovTime, CurrentFovTime, FovCameraOk);
   Camera::Main()->fieldOfView = CurrentCameraFov;
-  timeScale_.Advance(TimeScaleCurrent);
+  if (!ShiftOk) TimeScaleCurrent = Ease(TimeScaleStart, TimeScaleEnd, ShiftTime, CurrentShiftTime, ShiftOk);
   if (!IsPaused()) Time::SetScale(TimeScaleCurrent);
 }
 
@@ -72,14 +72,21 @@ Vec3 CameraBehaviour::LookPoint() const {
 
 void CameraBehaviour::InterpolateTimeScale(float newTimeScale, float inTime) {
   CancelCalls(kRestoreCall);
-  const float from = IsPaused() ? TimeScaleCurrent : Time::Scale();
-  timeScale_ = {.from = from, .to = newTimeScale, .duration = inTime, .running = true};
+  CurrentShiftTime = 0;
+  ShiftTime = inTime;
+  TimeScaleStart = IsPaused() ? TimeScaleCurrent : Time::Scale();
+  TimeScaleEnd = newTimeScale;
+  ShiftOk = false;
   SetPlayerInvulnerable(true);
 }
 
 void CameraBehaviour::InterpolateFov(float newFov, float inTime) {
   CancelCalls(kRestoreCall);
-  fov_ = {.from = CurrentCameraFov, .to = newFov, .duration = inTime, .running = true};
+  CurrentFovTime = 0;
+  FovTime = inTime;
+  FovStart = CurrentCameraFov;
+  FovCameraEnd = newFov;
+  FovCameraOk = false;
 }
 
 void CameraBehaviour::InterpolateScaleFovBack() {

@@ -47,29 +47,31 @@ class CameraBehaviour : public Component {
   Ref<SceneObject> TargetTransform;
   /// The level time until which following is suspended.
   float DisabledTime = 0;
+
+  // The zoom, in degrees and scaled seconds
+  float CurrentFovTime = 0;
+  float FovTime = 0;
+  float FovStart = 0;
+  float FovCameraEnd = 0;
   float CurrentCameraFov = 0;
-  float TimeScaleCurrent = 1;
+  /// No zoom is running.
+  bool FovCameraOk = true;
   float BaseFov = 0;
 
+  // The slow motion, which slows itself down too
+  float CurrentShiftTime = 0;
+  float ShiftTime = 0;
+  float TimeScaleStart = 0;
+  float TimeScaleEnd = 0;
+  float TimeScaleCurrent = 1;
+  /// No change of the time scale is running.
+  bool ShiftOk = true;
+
  private:
-  /// Eases a value from one end to the other, on scaled time.
-  struct Easing {
-    void Advance(float& value);
-
-    float from = 0;
-    float to = 0;
-    float duration = 0;
-    float elapsed = 0;
-    bool running = false;
-  };
-
   void StepFovAndTimeScale();
   Vec3 LookPoint() const;
   Sequence FadeInOutAndCameraPlay(std::string animName);
   Sequence FadeInOutAndCameraPlayEnd(float delay);
-
-  Easing fov_;
-  Easing timeScale_;
 };
 
 }  // namespace fb
