@@ -4,7 +4,7 @@
 namespace fb::bench {
 namespace {
 
-/// A class's file with its good copy, both synced.
+/// A class's file with its good copy.
 void SaveFile(benchmark::State& state) {
   Run run;
   run.LoadObjects("use: boot/persistent");

@@ -44,7 +44,7 @@ void SaveFile::Write(const Layout& layout) const {
     document = Wrapped(*name, std::move(document));
   document.Add("bytes", BsonDocument::Bytes(kPaddingBytes));
   const BsonDocument::Bytes bytes = document.Encode();
-  if (Files::WriteAll(file_, bytes)) Files::WriteAll(copy_, bytes);
+  if (Files::WriteAll(file_, bytes)) Files::WriteAll(copy_, bytes, Files::Sync::Skip);
 }
 
 bool SaveFile::Read(const Layout& layout) const {

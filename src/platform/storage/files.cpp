@@ -18,10 +18,10 @@ struct Closer {
 };
 using Stream = std::unique_ptr<std::FILE, Closer>;
 
-bool WriteAndSync(const fs::path& file, std::span<const std::uint8_t> bytes) {
+bool WriteDraft(const fs::path& file, std::span<const std::uint8_t> bytes, Sync sync) {
   const Stream stream(std::fopen(file.c_str(), "wb"));
   return stream && (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, stream.get()) == 1) &&
-         std::fflush(stream.get()) == 0 && fdatasync(fileno(stream.get())) == 0;
+         std::fflush(stream.get()) == 0 && (sync == Sync::Skip || fdatasync(fileno(stream.get())) == 0);
 }
 
 }  // namespace
@@ -36,9 +36,9 @@ std::optional<std::vector<std::uint8_t>> ReadAll(const fs::path& file) {
   return bytes;
 }
 
-bool WriteAll(const fs::path& file, std::span<const std::uint8_t> bytes) {
+bool WriteAll(const fs::path& file, std::span<const std::uint8_t> bytes, Sync sync) {
   const fs::path draft = WithSuffix(file, ".new");
-  if (WriteAndSync(draft, bytes) && std::rename(draft.c_str(), file.c_str()) == 0) return true;
+  if (WriteDraft(draft, bytes, sync) && std::rename(draft.c_str(), file.c_str()) == 0) return true;
   Log::Error("cannot write {}: {}", file.string(), std::strerror(errno));
   unlink(draft.c_str());
   return false;

@@ -11,9 +11,12 @@ namespace fb::Files {
 /// Nothing when the file is missing or cannot be read.
 std::optional<std::vector<std::uint8_t>> ReadAll(const std::filesystem::path& file);
 
+/// Waiting for the disk is most of a write's time. Without it, a power cut may leave the file empty.
+enum class Sync { Wait, Skip };
+
 /// Writes beside the file, syncs and renames, so that the file is always either the old or the new one.
 /// A failure is an error line and leaves the old one.
-bool WriteAll(const std::filesystem::path& file, std::span<const std::uint8_t> bytes);
+bool WriteAll(const std::filesystem::path& file, std::span<const std::uint8_t> bytes, Sync sync = Sync::Wait);
 
 /// Renames a damaged file, if it is there, to a free name that starts with "<name>.damaged".
 void KeepAside(const std::filesystem::path& file);
