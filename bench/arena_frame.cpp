@@ -1,4 +1,5 @@
 #include "ai/agent.h"
+#include "app/first_scene.h"
 #include "characters/player/component_player.h"
 #include "game/mission.h"
 #include "game/zones/game_zone_baze.h"
@@ -9,8 +10,9 @@ namespace {
 
 using enum E_EnemyType;
 
-constexpr std::array kEnemies{Peasant_VeryEasy, Peasant_Easy, Peasant_Normal, Peasant_Normal, Peasant_Hard, Peasant_Unfair,
-                              SwordsMan_Easy, SwordsMan_Normal, TwoSwordsMan_Normal, TwoSwordsMan_Hard, Bowman, MiniBoss01};
+constexpr std::array kEnemies{Peasant_VeryEasy,    Peasant_Easy,      Peasant_Normal, Peasant_Normal,
+                              Peasant_Hard,        Peasant_Unfair,    SwordsMan_Easy, SwordsMan_Normal,
+                              TwoSwordsMan_Normal, TwoSwordsMan_Hard, Bowman,         MiniBoss01};
 
 void SurroundPlayer(SceneObject& spot) {
   for (std::size_t i = 0; i < kEnemies.size(); ++i) {
@@ -44,6 +46,20 @@ void ArenaFrame(benchmark::State& state) {
   state.counters["enemies"] = static_cast<double>(Mission::Instance->CurrentGameZone->Enemies.size());
 }
 BENCHMARK(ArenaFrame)->Unit(benchmark::kMillisecond);
+
+/// The same fight in the dojo, with a picture of every frame at 1280x720.
+void ArenaDraw(benchmark::State& state) {
+  Run run(DisplayMode::Offscreen);
+  EnterSceneDirectly("dojo");
+  run.RunFrames(150);
+  SurroundPlayer(SceneObject::Create("EnemySpot"));
+  for (int i = 0; i < 120; ++i) FightOneFrame(run);
+  for (auto _ : state) FightOneFrame(run);
+  state.counters["pictures"] = {static_cast<double>(state.iterations()), benchmark::Counter::kIsRate};
+  state.counters["triangles"] = run.RunningEngine().Statistics().triangles;
+  state.counters["draw_calls"] = run.RunningEngine().Statistics().drawCalls;
+}
+BENCHMARK(ArenaDraw)->Iterations(300)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace fb::bench

@@ -26,14 +26,17 @@ void Measure(benchmark::State& state, Step step) {
   state.counters["allocations"] = {static_cast<double>(allocations), benchmark::Counter::kAvgIterations};
 }
 
-/// A headless engine with the game's baked content, all component types and an empty data folder.
+/// An engine with the game's baked content, all component types and an empty data folder.
 class Run : public test::InlineContent {
  public:
-  Run() { engine_.emplace(options); }
+  explicit Run(DisplayMode display = DisplayMode::None) {
+    options.display = display;
+    engine_.emplace(options);
+  }
 
   Engine& RunningEngine() { return *engine_; }
   void RunFrames(int count = 1) {
-    for (int i = 0; i < count; ++i) engine_->Step();
+    for (int i = 0; i < count; ++i) engine_->Step(options.display != DisplayMode::None);
   }
 
  private:
