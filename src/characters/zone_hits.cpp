@@ -103,6 +103,19 @@ bool Reaches(const Agent& attacker, const Agent& target, const AnimAttackData& d
          Angle(attacker.Forward(), offset) < data.HitAngle;
 }
 
+template <class Measure>
+Ref<Agent> NearestVisible(const std::vector<Ref<Agent>>& enemies, float radius, Ref<Agent> ignored, Measure distanceOf) {
+  Ref<Agent> nearest;
+  for (const Ref<Agent>& enemy : enemies) {
+    if (enemy == ignored || !enemy->IsAlive() || !enemy->IsVisible()) continue;
+    const float distance = distanceOf(enemy->Position());
+    if (distance >= radius) continue;
+    radius = distance;
+    nearest = enemy;
+  }
+  return nearest;
+}
+
 }  // namespace
 
 void GameZoneBaze::DoMeleeDamage(Agent& attacker, Ref<Agent> mainTarget, E_WeaponType byWeapon,
@@ -142,20 +155,16 @@ Ref<Agent> GameZoneBaze::GetNearestAliveEnemy(Agent& agent, E_Direction directio
   if (direction > Right) return nullptr;
   const Vec3 axis = direction == Forward || direction == Backward ? agent.Forward() : agent.Right();
   const Vec3 way = direction == Forward || direction == Right ? axis : -axis;
-  return GetNearestAliveEnemy(agent.Position() + way, agent.Position() + way * 3.0f, maxRadius, &agent);
+  // Only this stretch counts: along the whole line, two enemies would each wait for the other for ever.
+  return NearestVisible(Enemies, maxRadius, &agent, [&](const Vec3& point) {
+    return Distance(point, agent.Position() + way * std::clamp(Dot(point - agent.Position(), way), 1.0f, 3.0f));
+  });
 }
 
 Ref<Agent> GameZoneBaze::GetNearestAliveEnemy(const Vec3& start, const Vec3& end, float radius,
                                               Ref<Agent> ignoreAgent) const {
-  Ref<Agent> nearest;
-  for (const Ref<Agent>& enemy : Enemies) {
-    if (enemy == ignoreAgent || !enemy->IsAlive() || !enemy->IsVisible()) continue;
-    const float distance = Mathfx::DistanceFromPointToVector(start, end, enemy->Position());
-    if (distance >= radius) continue;
-    radius = distance;
-    nearest = enemy;
-  }
-  return nearest;
+  return NearestVisible(Enemies, radius, ignoreAgent,
+                        [&](const Vec3& point) { return Mathfx::DistanceFromPointToVector(start, end, point); });
 }
 
 bool GameZoneBaze::IsEnemyInRange(const Vec3& center, float maxLen) const {

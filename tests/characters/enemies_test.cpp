@@ -49,6 +49,15 @@ INSTANTIATE_TEST_SUITE_P(Kinds, EveryEnemyTest,
                                          Bowman, MiniBoss01, BossDirize),
                          [](const auto& kind) { return std::string(EnumName(kind.param)); });
 
+TEST_F(EnemyTest, EnemiesInOneLineDoNotWaitForEachOther) {
+  for (const float second : {-6.0f, 8.0f}) {
+    StartFight();
+    Spawn(Peasant_Normal, {6, 0, 0});
+    Spawn(Peasant_Normal, {second, 0, 0});
+    EXPECT_TRUE(RunUntil([] { return IsHurt(Hero()); })) << second;
+  }
+}
+
 TEST_F(EnemyTest, ASwingHitsWhatIsInItsConePushesNearMissesAndGlancesOffTheInvulnerable) {
   Agent &ahead = SpawnDummy({0, 0, 2}), &aside = SpawnDummy({1.3f, 0, 1.3f}), &behind = SpawnDummy({0, 0, -2});
   Agent &beyond = SpawnDummy({-2, 0, 2}), &shielded = SpawnDummy({-1, 0, 1});

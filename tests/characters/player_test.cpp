@@ -194,9 +194,9 @@ TEST_F(PlayerTest, SheathesStepsUpToALeverPullsItAndIsFreeAgain) {
 Zone: {GameZone: {InteractionObjects: Lever}}
 Lever:
   at: [1.8, 0, 0]
-  turn: 90
   InteractionLever: {RootTransform: Stand, InteractionObject: Handle, AnimON: shakeInjury}
-  children: {Stand: {}, Handle: {Animator: {clips: play/camera}}}
+  children: {Handle: {Animator: {clips: play/camera}}}
+Stand: {at: [1.8, 0, 0], turn: 90}
 )");
   DrawWeapon();
   Controller().CreateOrderUse();
@@ -218,7 +218,7 @@ TEST_F(PlayerTest, ATeleportIsCompletedThoughAHitComesBetween) {
   EXPECT_LT(Distance(Hero().Position(), {8, 0, 8}), 0.1f);
   EXPECT_FALSE(Hero().BlackBoard.Stop());
   RunSeconds(1);
-  EXPECT_EQ(GuiManager::Instance->alphaColor.a, 0);
+  EXPECT_EQ(GuiManager::Instance->Fade->color.a, 0);
 }
 
 }  // namespace

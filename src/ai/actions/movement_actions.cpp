@@ -79,7 +79,9 @@ ActionTraits GOAPActionGoToMeleeRange::Traits() const {
 
 void GOAPActionGoToMeleeRange::Start() {
   if (!Board.DesiredTarget) return;
-  SendTo(Board.DesiredTarget->Position() - Normalized(OffsetToTarget()) * Board.WeaponRange,
+  // A go-to ends up to 0.3 units short, from where an attack without a lunge could never land.
+  const float reach = Board.WeaponRange - 0.35f;
+  SendTo(Board.DesiredTarget->Position() - Normalized(OffsetToTarget()) * reach,
          E_MotionType::Sprint);
 }
 

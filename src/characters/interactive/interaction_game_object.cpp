@@ -80,6 +80,12 @@ void AnimatedInteraction::Describe(Description& d) {
   d.Method("AnimationDone", this, &AnimatedInteraction::AnimationDone);
 }
 
+void AnimatedInteraction::CheckEntry(ContentCheck& check, const Ref<SceneObject>& entry) const {
+  check.RequireSet(entry, "RootTransform");
+  check.Require(!entry || !DisableAfterUse || entry->GetInParents<AnimatedInteraction>() != this,
+                "RootTransform must lie outside an object that hides itself: its user would be hidden with it");
+}
+
 void AnimatedInteraction::CheckClip(ContentCheck& check, const std::string& clip) const {
   InteractionObject->Get<Animator>()->CheckClip(check, clip);
 }

@@ -77,6 +77,7 @@ class AnimatedInteraction : public InteractionGameObject {
  protected:
   float Play(const std::string& clip);
   void RestartAt(const std::string& clip);
+  void CheckEntry(ContentCheck& check, const Ref<SceneObject>& entry) const;
   void CheckClip(ContentCheck& check, const std::string& clip) const;
 };
 

@@ -17,7 +17,7 @@ void InteractionLever::Describe(Description& d) {
 }
 
 void InteractionLever::Check(ContentCheck& check) const {
-  check.RequireSet(RootTransform, "RootTransform");
+  CheckEntry(check, RootTransform);
   CheckClip(check, AnimON);
 }
 

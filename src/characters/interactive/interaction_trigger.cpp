@@ -12,7 +12,7 @@ void InteractionTrigger::Describe(Description& d) {
 }
 
 void InteractionTrigger::Check(ContentCheck& check) const {
-  check.RequireSet(RootTransform, "RootTransform");
+  CheckEntry(check, RootTransform);
   CheckClip(check, Anim);
 }
 
