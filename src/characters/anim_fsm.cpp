@@ -46,7 +46,8 @@ constexpr auto Enemy(Rows... rows) {
   return std::array{kIdle, kGoTo, kCombatMove, kRotate, rows...};
 }
 
-constexpr std::array AnimFSMPlayer{kIdle, kGoTo, kMove, kMelee, kRoll, kUseLever, kTeleport, kInjury, kDeath, kWhirl};
+constexpr std::array AnimFSMPlayer{kIdle,     kGoTo,     kMove,   kMelee, kRoll,
+                                   kUseLever, kTeleport, kInjury, kDeath, kWhirl};
 constexpr auto AnimFSMEnemyArcher = Enemy(kBow, kPlayAnim, kInjury, kKnockdown, kDeath);
 constexpr auto AnimFSMEnemySwordsman = Enemy(kMelee, kPlayAnim, kInjury, kKnockdown, kDeath, kBlock);
 constexpr auto AnimFSMEnemyPeasant = Enemy(kMelee, kPlayAnim, kInjury, kKnockdown, kDeath);
@@ -89,7 +90,8 @@ void AnimFSM::Initialize() {
 void AnimFSM::DoAction(AgentAction& action) {
   if (CurrentAnimState->HandleNewAction(action)) return;
   const auto row = std::ranges::find_if(rows_, [&](const AnimStateRow& each) { return each.takes(action); });
-  if (row != rows_.end()) ProgressToNextStage(*AnimStates[static_cast<std::size_t>(row - rows_.begin())], action);
+  if (row != rows_.end())
+    ProgressToNextStage(*AnimStates[static_cast<std::size_t>(row - rows_.begin())], action);
 }
 
 void AnimFSM::ProgressToNextStage(AnimState& next, AgentAction& action) {

@@ -8,7 +8,9 @@
 namespace fb {
 namespace {
 
-void ShowBlast(const SceneObject& place) { PoolingManager::Instance()->PoolingSill1(place.Position(), kNoRotation); }
+void ShowBlast(const SceneObject& place) {
+  PoolingManager::Instance()->PoolingSill1(place.Position(), kNoRotation);
+}
 
 /// A running skill has a sound of its own.
 void ShowLoudBlast(const SceneObject& place) {

@@ -19,10 +19,16 @@ constexpr float kPointBlank = 0.5f;
 /// One blow of the player, on its way through the enemies.
 class Swing {
  public:
-  Swing(Agent& attacker, Ref<Agent> mainTarget, E_WeaponType byWeapon, const AnimAttackData& data, bool critical,
-        bool knockdown)
-      : attacker_(attacker), mainTarget_(mainTarget), byWeapon_(byWeapon), data_(data), critical_(critical),
-        knockdown_(knockdown), center_(attacker.Position()), attackerDir_(attacker.Forward()) {}
+  Swing(Agent& attacker, Ref<Agent> mainTarget, E_WeaponType byWeapon, const AnimAttackData& data,
+        bool critical, bool knockdown)
+      : attacker_(attacker),
+        mainTarget_(mainTarget),
+        byWeapon_(byWeapon),
+        data_(data),
+        critical_(critical),
+        knockdown_(knockdown),
+        center_(attacker.Position()),
+        attackerDir_(attacker.Forward()) {}
 
   /// True when it has struck the enemy, and not just pushed it or glanced off.
   bool Meet(Agent& enemy) {
@@ -34,7 +40,8 @@ class Swing {
     }
     const Vec3 direction = Normalized(enemy.Position() - center_);
     const float distance = Distance(enemy.Position(), center_), range = attacker_.BlackBoard.WeaponRange;
-    const bool lands = distance <= range && (distance <= kPointBlank || Angle(attackerDir_, direction) <= data_.HitAngle);
+    const bool lands =
+        distance <= range && (distance <= kPointBlank || Angle(attackerDir_, direction) <= data_.HitAngle);
     if (lands) {
       Strike(enemy, direction * (1 - distance / range + data_.HitMomentum));
     } else if (data_.UseImpuls && distance < 1.4f * range) {
@@ -51,7 +58,8 @@ class Swing {
 
  private:
   bool GlancesOff(const Agent& enemy) const {
-    return enemy.IsInvulnerable() || (enemy.BlackBoard.DamageOnlyFromBack && Angle(attackerDir_, enemy.Forward()) > 80);
+    return enemy.IsInvulnerable() ||
+           (enemy.BlackBoard.DamageOnlyFromBack && Angle(attackerDir_, enemy.Forward()) > 80);
   }
 
   void Strike(Agent& enemy, const Vec3& knockdownImpuls) {
@@ -72,7 +80,8 @@ class Swing {
 
   bool CutsThrough(const Agent& enemy) const {
     if (!critical_ || !enemy.BlackBoard.CriticalAllowed) return false;
-    return mainTarget_ == &enemy || (data_.HitCriticalType == E_CriticalHitType::Horizontal && Random::Int(0, 100) < 30);
+    return mainTarget_ == &enemy ||
+           (data_.HitCriticalType == E_CriticalHitType::Horizontal && Random::Int(0, 100) < 30);
   }
 
   Agent& attacker_;
@@ -104,7 +113,8 @@ bool Reaches(const Agent& attacker, const Agent& target, const AnimAttackData& d
 }
 
 template <class Measure>
-Ref<Agent> NearestVisible(const std::vector<Ref<Agent>>& enemies, float radius, Ref<Agent> ignored, Measure distanceOf) {
+Ref<Agent> NearestVisible(const std::vector<Ref<Agent>>& enemies, float radius, Ref<Agent> ignored,
+                          Measure distanceOf) {
   Ref<Agent> nearest;
   for (const Ref<Agent>& enemy : enemies) {
     if (enemy == ignored || !enemy->IsAlive() || !enemy->IsVisible()) continue;
@@ -121,7 +131,8 @@ Ref<Agent> NearestVisible(const std::vector<Ref<Agent>>& enemies, float radius, 
 void GameZoneBaze::DoMeleeDamage(Agent& attacker, Ref<Agent> mainTarget, E_WeaponType byWeapon,
                                  const AnimAttackData& data, bool critical, bool knockdown) {
   Agent& player = Player::Instance->Agent();
-  if (&attacker == &player) return Run(Sweep(Enemies, {attacker, mainTarget, byWeapon, data, critical, knockdown}));
+  if (&attacker == &player)
+    return Run(Sweep(Enemies, {attacker, mainTarget, byWeapon, data, critical, knockdown}));
   Agent& target = mainTarget ? *mainTarget : player;
   if (!Reaches(attacker, target, data)) return attacker.SoundPlayMiss();
   const float factor = Game::Instance->GameDifficulty == E_GameDifficulty::Hard ? 1.2f : 1;
@@ -157,19 +168,22 @@ Ref<Agent> GameZoneBaze::GetNearestAliveEnemy(Agent& agent, E_Direction directio
   const Vec3 way = direction == Forward || direction == Right ? axis : -axis;
   // Only this stretch counts: along the whole line, two enemies would each wait for the other for ever.
   return NearestVisible(Enemies, maxRadius, &agent, [&](const Vec3& point) {
-    return Distance(point, agent.Position() + way * std::clamp(Dot(point - agent.Position(), way), 1.0f, 3.0f));
+    return Distance(point,
+                    agent.Position() + way * std::clamp(Dot(point - agent.Position(), way), 1.0f, 3.0f));
   });
 }
 
 Ref<Agent> GameZoneBaze::GetNearestAliveEnemy(const Vec3& start, const Vec3& end, float radius,
                                               Ref<Agent> ignoreAgent) const {
-  return NearestVisible(Enemies, radius, ignoreAgent,
-                        [&](const Vec3& point) { return Mathfx::DistanceFromPointToVector(start, end, point); });
+  return NearestVisible(Enemies, radius, ignoreAgent, [&](const Vec3& point) {
+    return Mathfx::DistanceFromPointToVector(start, end, point);
+  });
 }
 
 bool GameZoneBaze::IsEnemyInRange(const Vec3& center, float maxLen) const {
-  return std::ranges::any_of(
-      Enemies, [&](const Ref<Agent>& enemy) { return enemy->IsAlive() && Distance(enemy->Position(), center) < maxLen; });
+  return std::ranges::any_of(Enemies, [&](const Ref<Agent>& enemy) {
+    return enemy->IsAlive() && Distance(enemy->Position(), center) < maxLen;
+  });
 }
 
 }  // namespace fb

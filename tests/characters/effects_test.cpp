@@ -42,10 +42,12 @@ TEST_F(EffectsTest, AnArrowPassesThroughARollingPlayerAndHitsAStandingOne) {
 }
 
 TEST_F(EffectsTest, AFloatingTextRisesAndIsUsedAgainWithoutItsIcon) {
-  SceneObject& text = PoolingManager::Instance()->PoolingDamageText(kZero, kNoRotation, 5, TypetextFloat::Gold);
+  SceneObject& text =
+      PoolingManager::Instance()->PoolingDamageText(kZero, kNoRotation, 5, TypetextFloat::Gold);
   ASSERT_TRUE(RunUntil([&] { return !text.IsActive(); }, 1));
   EXPECT_NEAR(text.Position().y, 2.9f, 0.1f);
-  EXPECT_EQ(&PoolingManager::Instance()->PoolingDamageText(kZero, kNoRotation, 5, TypetextFloat::Damage), &text);
+  EXPECT_EQ(&PoolingManager::Instance()->PoolingDamageText(kZero, kNoRotation, 5, TypetextFloat::Damage),
+            &text);
   EXPECT_FALSE(text.FindChild("Gold")->IsActive());
 }
 

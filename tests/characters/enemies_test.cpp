@@ -17,9 +17,13 @@ class EnemyTest : public FightTest {
     return RunUntil([&] { return IsPlaying(enemy, clip); }, limit);
   }
   /// The player's first attack, or its sixth, which breaks a block.
-  static const AnimAttackData& Blow(bool breaking = false) { return Controller().AnimSet->AttackData[breaking ? 5 : 0]; }
-  void Swing(const AnimAttackData& blow, Ref<Agent> target = nullptr, bool critical = false, bool knockdown = false) {
-    Mission::Instance->CurrentGameZone->DoMeleeDamage(Hero(), target, E_WeaponType::Katana, blow, critical, knockdown);
+  static const AnimAttackData& Blow(bool breaking = false) {
+    return Controller().AnimSet->AttackData[breaking ? 5 : 0];
+  }
+  void Swing(const AnimAttackData& blow, Ref<Agent> target = nullptr, bool critical = false,
+             bool knockdown = false) {
+    Mission::Instance->CurrentGameZone->DoMeleeDamage(Hero(), target, E_WeaponType::Katana, blow, critical,
+                                                      knockdown);
     RunFrames(6);
   }
 };
@@ -44,9 +48,10 @@ TEST_P(EveryEnemyTest, ClosesInHurtsThePlayerAndIsBeatenAndClearedAway) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, EveryEnemyTest,
-                         testing::Values(Peasant_VeryEasy, Peasant_Easy, Peasant_Normal, Peasant_Hard, Peasant_Unfair,
-                                         SwordsMan_Easy, SwordsMan_Normal, TwoSwordsMan_Normal, TwoSwordsMan_Hard,
-                                         Bowman, MiniBoss01, BossDirize),
+                         testing::Values(Peasant_VeryEasy, Peasant_Easy, Peasant_Normal, Peasant_Hard,
+                                         Peasant_Unfair, SwordsMan_Easy, SwordsMan_Normal,
+                                         TwoSwordsMan_Normal, TwoSwordsMan_Hard, Bowman, MiniBoss01,
+                                         BossDirize),
                          [](const auto& kind) { return std::string(EnumName(kind.param)); });
 
 TEST_F(EnemyTest, EnemiesInOneLineDoNotWaitForEachOther) {
@@ -59,7 +64,8 @@ TEST_F(EnemyTest, EnemiesInOneLineDoNotWaitForEachOther) {
 }
 
 TEST_F(EnemyTest, ASwingHitsWhatIsInItsConePushesNearMissesAndGlancesOffTheInvulnerable) {
-  Agent &ahead = SpawnDummy({0, 0, 2}), &aside = SpawnDummy({1.3f, 0, 1.3f}), &behind = SpawnDummy({0, 0, -2});
+  Agent &ahead = SpawnDummy({0, 0, 2}), &aside = SpawnDummy({1.3f, 0, 1.3f}),
+        &behind = SpawnDummy({0, 0, -2});
   Agent &beyond = SpawnDummy({-2, 0, 2}), &shielded = SpawnDummy({-1, 0, 1});
   shielded.BlackBoard.Invulnerable = true;
   RunFrames(3);

@@ -36,7 +36,8 @@ Agent& FightTest::SpawnDummy(const Vec3& position, E_EnemyType type) {
   Agent& dummy = Spawn(type, position);
   BlackBoard& board = dummy.BlackBoard;
   board.RageMax = board.FearMax = board.BerserkMax = board.GOAP_BlockRelevancy = 0;
-  board.GOAP_CombatMoveForwardRelevancy = board.GOAP_CombatMoveLeftRelevancy = board.GOAP_CombatMoveRightRelevancy = 0;
+  board.GOAP_CombatMoveForwardRelevancy = board.GOAP_CombatMoveLeftRelevancy =
+      board.GOAP_CombatMoveRightRelevancy = 0;
   board.GOAP_CombatMoveBackwardRelevancy = 0;
   board.KnockDown = false;
   board.MaxHealth = 10000;

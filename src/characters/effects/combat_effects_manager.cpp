@@ -59,7 +59,8 @@ void Manager::CombatEffect::Play(const Vec3& position, const Vec3& direction) {
   entry.Show(position, direction);
 }
 
-Manager::CacheData& Manager::CombatEffect::Attach(SceneObject& parent, const Vec3& position, const Vec3& direction) {
+Manager::CacheData& Manager::CombatEffect::Attach(SceneObject& parent, const Vec3& position,
+                                                  const Vec3& direction) {
   CacheData& entry = Take();
   entry.Transform->SetParent(&parent);
   entry.Show(position, direction);

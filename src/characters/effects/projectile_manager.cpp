@@ -24,7 +24,8 @@ Sequence HideAndFree(Ref<SceneObject> arrow) {
 
 }  // namespace
 
-void ArrowProjectile::Init(Agent& attacker, const Vec3& position, const Vec3& direction, float speed, float damage) {
+void ArrowProjectile::Init(Agent& attacker, const Vec3& position, const Vec3& direction, float speed,
+                           float damage) {
   *this = {.Transform = Transform, .Damage = damage, .Speed = speed, .Owner = &attacker};
   Transform->SetPosition(position);
   Transform->SetForward(direction);
@@ -55,7 +56,8 @@ void ArrowProjectileCache::Init(const ObjectTemplate& arrow, int count) {
 }
 
 ArrowProjectile* ArrowProjectileCache::Get() {
-  const auto arrow = std::ranges::find(Cache, cache_free, [](const ArrowProjectile& each) { return each.Transform->layer; });
+  const auto arrow =
+      std::ranges::find(Cache, cache_free, [](const ArrowProjectile& each) { return each.Transform->layer; });
   if (arrow == Cache.end()) return nullptr;
   arrow->Transform->SetPosition({0, 0, 10000});
   arrow->Transform->SetActiveWithChildren(true);
@@ -63,7 +65,9 @@ ArrowProjectile* ArrowProjectileCache::Get() {
   return &*arrow;
 }
 
-void ArrowProjectileCache::Return(ArrowProjectile& arrow) { Mission::Instance->Run(HideAndFree(arrow.Transform)); }
+void ArrowProjectileCache::Return(ArrowProjectile& arrow) {
+  Mission::Instance->Run(HideAndFree(arrow.Transform));
+}
 
 void ProjectileManager::Describe(Description& d) { d.Field("Arrow", Arrow); }
 
@@ -86,7 +90,8 @@ void ProjectileManager::EveryFrame() {
   for (ArrowProjectile* arrow : ArrowsInAir) arrow->Update();
 }
 
-void ProjectileManager::SpawnArrow(Agent& attacker, const Vec3& position, const Vec3& direction, float speed, float damage) {
+void ProjectileManager::SpawnArrow(Agent& attacker, const Vec3& position, const Vec3& direction, float speed,
+                                   float damage) {
   ArrowProjectile* arrow = Cache.Get();
   if (!arrow) return;
   arrow->Init(attacker, position, direction, speed, damage);

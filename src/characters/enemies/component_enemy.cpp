@@ -39,8 +39,8 @@ BlackBoard& ComponentEnemy::Board() const { return Owner->BlackBoard; }
 
 void ComponentEnemySoldier::AddFootwork() {
   Add({gotoMeleeRange, combatMoveRight, combatMoveLeft, combatMoveForward, combatMoveBackward});
-  Add({E_COMBAT_MOVE_RIGHT, E_COMBAT_MOVE_LEFT, E_COMBAT_MOVE_FORWARD, E_COMBAT_MOVE_BACKWARD, E_LOOK_AT_TARGET,
-       E_KILL_TARGET});
+  Add({E_COMBAT_MOVE_RIGHT, E_COMBAT_MOVE_LEFT, E_COMBAT_MOVE_FORWARD, E_COMBAT_MOVE_BACKWARD,
+       E_LOOK_AT_TARGET, E_KILL_TARGET});
 }
 
 void ComponentEnemySoldier::AddSwordFootwork() {
@@ -94,7 +94,8 @@ void ComponentEnemyArcher::EveryPhysicsStep() {
   BlackBoard& board = Board();
   if (!board.DesiredTarget) return;
   const float tooClose = 3.5f;
-  if (Distance(board.DesiredTarget->Position(), Owner->Position()) < tooClose) board.SetFear(board.Fear + board.FearModificator);
+  if (Distance(board.DesiredTarget->Position(), Owner->Position()) < tooClose)
+    board.SetFear(board.Fear + board.FearModificator);
   board.SetRage(board.Rage + board.RageModificator);
 }
 

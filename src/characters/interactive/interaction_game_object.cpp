@@ -82,8 +82,9 @@ void AnimatedInteraction::Describe(Description& d) {
 
 void AnimatedInteraction::CheckEntry(ContentCheck& check, const Ref<SceneObject>& entry) const {
   check.RequireSet(entry, "RootTransform");
-  check.Require(!entry || !DisableAfterUse || entry->GetInParents<AnimatedInteraction>() != this,
-                "RootTransform must lie outside an object that hides itself: its user would be hidden with it");
+  check.Require(
+      !entry || !DisableAfterUse || entry->GetInParents<AnimatedInteraction>() != this,
+      "RootTransform must lie outside an object that hides itself: its user would be hidden with it");
 }
 
 void AnimatedInteraction::CheckClip(ContentCheck& check, const std::string& clip) const {

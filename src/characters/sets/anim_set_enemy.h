@@ -48,7 +48,8 @@ class AnimSetEnemySoldier : public AnimSetEnemy {
  public:
   std::string_view GetIdleAnim(E_WeaponType, E_WeaponState weaponState) override;
   std::string_view GetIdleActionAnim(E_WeaponType, E_WeaponState) override { return AnyClip(m_StateIdle); }
-  std::string_view GetMoveAnim(E_MotionType motion, E_MoveType move, E_WeaponType, E_WeaponState weaponState) override;
+  std::string_view GetMoveAnim(E_MotionType motion, E_MoveType move, E_WeaponType,
+                               E_WeaponState weaponState) override;
   std::string_view GetRotateAnim(E_MotionType motionType, E_RotationType rotationType) override;
   std::string_view GetKnockdowAnim(E_KnockdownState state, E_WeaponType) override;
   std::string_view GetShowWeaponAnim(E_WeaponType) override { return m_StateShowSword.m_clip; }

@@ -90,7 +90,8 @@ void AnimSetPlayer::WhenCreated() {
 
 void AnimSetPlayer::InitAnimations() {
   const float haste = DataCharacterIngame::Instance()->m_DataCurrentCharacater.m_AtkSpeed / 100;
-  for (const StateClipPlayer& record : m_AttackClip) anims->State(record.m_clip).speed = record.m_Speed + haste;
+  for (const StateClipPlayer& record : m_AttackClip)
+    anims->State(record.m_clip).speed = record.m_Speed + haste;
   for (const auto* injuries : {&m_clipinjuryBack, &m_clipinjuryFront}) {
     for (const StateClipPlayer& record : *injuries) anims->State(record.m_clip).speed = record.m_Speed;
   }
@@ -99,25 +100,30 @@ void AnimSetPlayer::InitAnimations() {
 void AnimSetPlayer::MakeAttacks() {
   const DataCharacterIngame& character = *DataCharacterIngame::Instance();
   const DataPlayer& stats = character.m_DataCurrentCharacater;
-  for (std::size_t i = 0; i < kChainLength; ++i) MakeAttack(i, m_AttackClip.at(i), stats.m_Damage, stats.m_critRate);
+  for (std::size_t i = 0; i < kChainLength; ++i)
+    MakeAttack(i, m_AttackClip.at(i), stats.m_Damage, stats.m_critRate);
   const std::array skills{character.m_dataSkill1, character.m_dataskill2, character.m_dataskill3};
   for (std::size_t i = 0; i < kSkillCount; ++i)
-    MakeAttack(kChainLength + i, m_clipSkin.at(i), stats.m_Damage * skills[i].m_damage / 100, skills[i].m_CritRate);
+    MakeAttack(kChainLength + i, m_clipSkin.at(i), stats.m_Damage * skills[i].m_damage / 100,
+               skills[i].m_CritRate);
 }
 
-void AnimSetPlayer::MakeAttack(std::size_t row, const StateClipPlayer& record, float damage, float criticalChance) {
+void AnimSetPlayer::MakeAttack(std::size_t row, const StateClipPlayer& record, float damage,
+                               float criticalChance) {
   const AttackRow& fixed = kAttackRows[row];
-  AttackData[row] = AnimAttackData(record.m_clip, record.m_TimeCastEvent, fixed.moveDistance, fixed.hitTime,
-                                   fixed.moveStartTime, fixed.moveEndTime, record.m_TimeEndAttack, damage,
-                                   record.m_angleHit, record.m_HitMomento, record.m_TypeCrit, criticalChance, false,
-                                   fixed.breakBlock, fixed.useImpuls, fixed.sloMotion, row >= kChainLength);
+  AttackData[row] =
+      AnimAttackData(record.m_clip, record.m_TimeCastEvent, fixed.moveDistance, fixed.hitTime,
+                     fixed.moveStartTime, fixed.moveEndTime, record.m_TimeEndAttack, damage,
+                     record.m_angleHit, record.m_HitMomento, record.m_TypeCrit, criticalChance, false,
+                     fixed.breakBlock, fixed.useImpuls, fixed.sloMotion, row >= kChainLength);
 }
 
 std::string_view AnimSetPlayer::GetIdleAnim(E_WeaponType, E_WeaponState weaponState) {
   return AnyClip(IsDrawn(weaponState) ? m_clipIdleSword : m_clipIdle);
 }
 
-std::string_view AnimSetPlayer::GetMoveAnim(E_MotionType motion, E_MoveType, E_WeaponType, E_WeaponState weaponState) {
+std::string_view AnimSetPlayer::GetMoveAnim(E_MotionType motion, E_MoveType, E_WeaponType,
+                                            E_WeaponState weaponState) {
   if (motion == E_MotionType::Walk) return AnyClip(IsDrawn(weaponState) ? m_listWalkSword : m_listWalk);
   return AnyClip(IsDrawn(weaponState) ? m_clipRunSword : m_clipRun);
 }

@@ -30,7 +30,8 @@ void AnimSetEnemyMiniBoss::ListClips(ClipFields& clips) {
 
 void AnimSetEnemyMiniBoss::Check(ContentCheck& check) const {
   AnimSetEnemy::Check(check);
-  if (const Ref<Agent> agent = Object().Get<Agent>()) check.RequireAtLeast(agent->RollSounds, 3, "RollSounds");
+  if (const Ref<Agent> agent = Object().Get<Agent>())
+    check.RequireAtLeast(agent->RollSounds, 3, "RollSounds");
 }
 
 void AnimSetEnemyMiniBoss::WhenCreated() {
@@ -59,7 +60,8 @@ void AnimSetEnemyBoss01::ListClips(ClipFields& clips) {
   AnimSetEnemyBoss::ListClips(clips);
   clips.Fixed({names_.injury, "knockdown", "knockdownLoop", "knockdownUp"});
   clips.Fixed({AnimAttacksSwordL.AnimName, AnimAttacksSwordS.AnimName, AnimAttacksBash.AnimName,
-               AnimAttacksAfterknockdown.AnimName}, ClipUse::Blow);
+               AnimAttacksAfterknockdown.AnimName},
+              ClipUse::Blow);
 }
 
 std::string_view AnimSetEnemyBoss01::GetKnockdowAnim(E_KnockdownState state, E_WeaponType) {
@@ -83,13 +85,14 @@ AnimAttackData* AnimSetEnemyBoss01::GetFirstAttackAnim(E_WeaponType, E_AttackTyp
 void AnimSetEnemyBoss02::ListClips(ClipFields& clips) {
   AnimSetEnemyBoss::ListClips(clips);
   clips.Fixed({names_.injury, names_.taunt, "rotateBlockLeft", "rotateBlockRight"});
-  clips.Fixed({guard_.start.m_clip, guard_.loop.m_clip, guard_.hit.m_clip, guard_.failed.m_clip, guard_.end.m_clip});
+  clips.Fixed(
+      {guard_.start.m_clip, guard_.loop.m_clip, guard_.hit.m_clip, guard_.failed.m_clip, guard_.end.m_clip});
   clips.Fixed({AnimAttacksSwordL.AnimName, AnimAttacksSwordS.AnimName}, ClipUse::Blow);
 }
 
 void AnimSetEnemyBoss02::WhenCreated() {
-  for (const char* clip : {"idleSword", "walkSword", "attackA", "attackB", "blockStart", "blockLoop", "blockEnd",
-                           "blockFailed", "blockHit"})
+  for (const char* clip : {"idleSword", "walkSword", "attackA", "attackB", "blockStart", "blockLoop",
+                           "blockEnd", "blockFailed", "blockHit"})
     Object().Get<Animator>()->State(clip).layer = 0;
 }
 
@@ -110,7 +113,8 @@ void AnimSetEnemyBossDirize::ListClips(ClipFields& clips) {
 }
 
 std::string_view AnimSetEnemyBossDirize::GetInjuryPhaseAnim(int phase) {
-  return phase >= 0 && phase < std::ssize(kInjuryPhases) ? kInjuryPhases[static_cast<std::size_t>(phase)] : "";
+  return phase >= 0 && phase < std::ssize(kInjuryPhases) ? kInjuryPhases[static_cast<std::size_t>(phase)]
+                                                         : "";
 }
 
 AnimAttackData* AnimSetEnemyBossDirize::GetFirstAttackAnim(E_WeaponType, E_AttackType attackType) {

@@ -12,7 +12,9 @@ class AnimSetEnemyMiniBoss : public AnimSetEnemy {
 
   std::string_view GetIdleAnim(E_WeaponType, E_WeaponState) override { return m_StateIdleSword.m_clip; }
   std::string_view GetIdleActionAnim(E_WeaponType, E_WeaponState) override { return m_StateidleTount.m_clip; }
-  std::string_view GetMoveAnim(E_MotionType, E_MoveType, E_WeaponType, E_WeaponState) override { return AnyClip(m_StateWalk); }
+  std::string_view GetMoveAnim(E_MotionType, E_MoveType, E_WeaponType, E_WeaponState) override {
+    return AnyClip(m_StateWalk);
+  }
   std::string_view GetBlockAnim(E_BlockState state, E_WeaponType) override { return guard_.For(state); }
   AnimAttackData* GetFirstAttackAnim(E_WeaponType, E_AttackType) override { return &AnimAttacksSwordL; }
   AnimAttackData* GetRollAttackAnim() override { return &AnimRollAttack; }
@@ -36,7 +38,9 @@ class AnimSetEnemyBoss : public AnimSet {
 
   std::string_view GetIdleAnim(E_WeaponType, E_WeaponState) override { return names_.idle; }
   std::string_view GetIdleActionAnim(E_WeaponType, E_WeaponState) override { return names_.taunt; }
-  std::string_view GetMoveAnim(E_MotionType, E_MoveType, E_WeaponType, E_WeaponState) override { return names_.walk; }
+  std::string_view GetMoveAnim(E_MotionType, E_MoveType, E_WeaponType, E_WeaponState) override {
+    return names_.walk;
+  }
   std::string_view GetRotateAnim(E_MotionType, E_RotationType rotationType) override;
   std::string_view GetInjuryAnim(E_WeaponType, E_DamageType) override { return names_.injury; }
   std::string_view GetDeathAnim(E_WeaponType, E_DamageType) override { return names_.death; }
@@ -50,7 +54,8 @@ class AnimSetEnemyBoss : public AnimSet {
 
 class AnimSetEnemyBoss01 : public AnimSetEnemyBoss {
  public:
-  AnimSetEnemyBoss01() : AnimSetEnemyBoss({"idle", "", "walk", "rotateLeft", "rotateRight", "injury01", "knockdownDeath"}) {}
+  AnimSetEnemyBoss01()
+      : AnimSetEnemyBoss({"idle", "", "walk", "rotateLeft", "rotateRight", "injury01", "knockdownDeath"}) {}
 
   std::string_view GetKnockdowAnim(E_KnockdownState state, E_WeaponType) override;
   AnimAttackData* GetFirstAttackAnim(E_WeaponType, E_AttackType attackType) override;
@@ -58,7 +63,8 @@ class AnimSetEnemyBoss01 : public AnimSetEnemyBoss {
   AnimAttackData AnimAttacksSwordL{"attackA", -1, 0.5f, 0.9f, 10, 20, 1};
   AnimAttackData AnimAttacksSwordS{"attackAA", -1, 0.5f, 1.5f, 30, 20, 1};
   AnimAttackData AnimAttacksBash{"attackBash", -1, 0.5f, 1.5f, 30, 20, 5};
-  AnimAttackData AnimAttacksAfterknockdown{"attackAfterKnockdown", -1, 0.5f, 1.5f, 30, AnimAttackData::kAnyAngle, 5};
+  AnimAttackData AnimAttacksAfterknockdown{"attackAfterKnockdown",    -1, 0.5f, 1.5f, 30,
+                                           AnimAttackData::kAnyAngle, 5};
 
  private:
   void ListClips(ClipFields& clips) override;
@@ -66,7 +72,9 @@ class AnimSetEnemyBoss01 : public AnimSetEnemyBoss {
 
 class AnimSetEnemyBoss02 : public AnimSetEnemyBoss {
  public:
-  AnimSetEnemyBoss02() : AnimSetEnemyBoss({"idleSword", "idleTount", "walkSword", "rotateLeft", "rotateRight", "injury", "death"}) {}
+  AnimSetEnemyBoss02()
+      : AnimSetEnemyBoss(
+            {"idleSword", "idleTount", "walkSword", "rotateLeft", "rotateRight", "injury", "death"}) {}
 
   void WhenCreated() override;
 
@@ -88,7 +96,8 @@ class AnimSetEnemyBoss03 : public AnimSetEnemyBoss02 {};
 /// The final boss. It flinches in phases, so its plain injury clip is never played.
 class AnimSetEnemyBossDirize : public AnimSetEnemyBoss {
  public:
-  AnimSetEnemyBossDirize() : AnimSetEnemyBoss({"idle", "tount", "walk", "rotateL", "rotateR", "null", "death"}) {}
+  AnimSetEnemyBossDirize()
+      : AnimSetEnemyBoss({"idle", "tount", "walk", "rotateL", "rotateR", "null", "death"}) {}
 
   std::string_view GetInjuryPhaseAnim(int phase) override;
   AnimAttackData* GetFirstAttackAnim(E_WeaponType, E_AttackType attackType) override;

@@ -7,7 +7,8 @@ namespace fb {
 class AnimSetEnemyArcher : public AnimSetEnemySoldier {
  public:
   std::string_view GetIdleActionAnim(E_WeaponType, E_WeaponState) override;
-  std::string_view GetMoveAnim(E_MotionType, E_MoveType move, E_WeaponType, E_WeaponState weaponState) override;
+  std::string_view GetMoveAnim(E_MotionType, E_MoveType move, E_WeaponType,
+                               E_WeaponState weaponState) override;
   std::string_view GetRotateAnim(E_MotionType motionType, E_RotationType rotationType) override;
   std::string_view GetBlockAnim(E_BlockState, E_WeaponType) override { return AnyClip(m_StateIdle); }
   std::string_view GetShowWeaponAnim(E_WeaponType) override { return AnyClip(m_StateIdleSword); }
@@ -25,7 +26,9 @@ class AnimSetEnemyPeasant : public AnimSetEnemySoldier {
  public:
   std::string_view GetIdleActionAnim(E_WeaponType weapon, E_WeaponState) override;
   std::string_view GetBlockAnim(E_BlockState, E_WeaponType) override { return AnyClip(m_StateIdle); }
-  AnimAttackData* GetFirstAttackAnim(E_WeaponType, E_AttackType) override { return &Random::Pick(AnimAttacksSwordList); }
+  AnimAttackData* GetFirstAttackAnim(E_WeaponType, E_AttackType) override {
+    return &Random::Pick(AnimAttacksSwordList);
+  }
 
   std::vector<AnimAttackData> AnimAttacksSwordList;
 

@@ -74,7 +74,8 @@ void AnimState::StandStill(E_MotionType motion) {
 AnimSet& AnimState::Set() const { return *Owner.AnimSet; }
 
 Vec3 AnimState::DirectionTo(const Agent& other) const {
-  return Distance(other.Position(), Transform.Position()) > 0.1f ? DirectionTo(other.Position()) : Transform.Forward();
+  return Distance(other.Position(), Transform.Position()) > 0.1f ? DirectionTo(other.Position())
+                                                                 : Transform.Forward();
 }
 
 Vec3 AnimState::DirectionTo(const Vec3& point) const { return Normalized(point - Transform.Position()); }

@@ -24,8 +24,8 @@ void AnimStateIdle::Initialize(AgentAction* action) {
 bool AnimStateIdle::HandleNewAction(AgentAction& action) {
   const auto* weapon = As<AgentActionWeaponShow>(action);
   if (!weapon) return false;
-  const std::string_view clip =
-      weapon->Show ? Set().GetShowWeaponAnim(Board.WeaponSelected) : Set().GetHideWeaponAnim(Board.WeaponSelected);
+  const std::string_view clip = weapon->Show ? Set().GetShowWeaponAnim(Board.WeaponSelected)
+                                             : Set().GetHideWeaponAnim(Board.WeaponSelected);
   const float length = AnimEngine.CrossFade(clip, 0.1f).Length();
   TimeToFinishWeaponAction = Time::SinceLevelLoad() + length * (weapon->Show ? 0.8f : 0.9f);
   Complete(WeaponAction);
@@ -116,7 +116,8 @@ void AnimStateGoTo::Start() {
 void AnimStateGoTo::Update() {
   const float brakingDistance = Action->Motion == E_MotionType::Sprint ? 0.5f : 1.5f;
   if (SqrDistanceLeft() < brakingDistance * brakingDistance) MaxSpeed = Board.MaxWalkSpeed;
-  if (const Agent* target = TrackedTarget()) FinalRotation = LookRotation(FlatDirectionTo(target->Position()));
+  if (const Agent* target = TrackedTarget())
+    FinalRotation = LookRotation(FlatDirectionTo(target->Position()));
   StepSmoothTurn(Board.RotationSmooth, Slerp);
   if (!Walk(FlatDirectionTo(Action->FinalPosition)) || SqrDistanceLeft() < 0.3f * 0.3f) return Release();
   FollowSpeedWithClip();
@@ -126,9 +127,13 @@ const Agent* AnimStateGoTo::TrackedTarget() const {
   return Board.LookType == E_LookType::TrackTarget ? Board.DesiredTarget.Get() : nullptr;
 }
 
-Vec3 AnimStateGoTo::FlatDirectionTo(const Vec3& point) const { return Normalized(Flat(point - Transform.Position())); }
+Vec3 AnimStateGoTo::FlatDirectionTo(const Vec3& point) const {
+  return Normalized(Flat(point - Transform.Position()));
+}
 
-float AnimStateGoTo::SqrDistanceLeft() const { return SqrLength(Action->FinalPosition - Transform.Position()); }
+float AnimStateGoTo::SqrDistanceLeft() const {
+  return SqrLength(Action->FinalPosition - Transform.Position());
+}
 
 void AnimStateMove::OnActivate(AgentAction* action) {
   AnimState::OnActivate(action);
@@ -168,7 +173,8 @@ void AnimStateCombatMove::Start() {
 
 void AnimStateCombatMove::RefreshClip() {
   Board.MoveType = Action->MoveType;
-  CrossFade(Set().GetMoveAnim(Action->MotionType, Action->MoveType, Board.WeaponSelected, Board.WeaponState), 0.2f);
+  CrossFade(Set().GetMoveAnim(Action->MotionType, Action->MoveType, Board.WeaponSelected, Board.WeaponState),
+            0.2f);
   MaxSpeed = Action->MotionType == E_MotionType::Run ? Board.MaxRunSpeed : Board.MaxCombatMoveSpeed;
 }
 
@@ -178,7 +184,8 @@ void AnimStateCombatMove::Update() {
   if (TurnLeft() > kWidestTurnInStride) return;
   const bool moved = Walk(StepDirection());
   MovedDistance += Board.Speed * Time::Delta();
-  if (!moved || MovedDistance > Action->DistanceToMove || Action->MinDistanceToTarget > Board.DistanceToTarget)
+  if (!moved || MovedDistance > Action->DistanceToMove ||
+      Action->MinDistanceToTarget > Board.DistanceToTarget)
     Release();
 }
 
@@ -203,7 +210,8 @@ void AnimStateRotate::Start() {
   const float length = CrossFade(Set().GetRotateAnim(Board.MotionType, side), 0.01f);
   BeginTurn(direction, Board.RotationSmooth * 360);
   if (RotationOk) Release();
-  EndOfStateTime = Time::SinceLevelLoad() + (length > 0 ? length * std::ceil(RotationTime / length) : RotationTime);
+  EndOfStateTime =
+      Time::SinceLevelLoad() + (length > 0 ? length * std::ceil(RotationTime / length) : RotationTime);
 }
 
 Vec3 AnimStateRotate::WantedDirection() const {
@@ -214,8 +222,10 @@ Vec3 AnimStateRotate::WantedDirection() const {
 }
 
 void AnimStateRotate::Update() {
-  CurrentRotationTime = std::min(CurrentRotationTime + Time::Delta() * Action->RotationModifier, RotationTime);
-  ApplyRotation(Lerp(StartRotation, FinalRotation, Mathfx::Hermite(0.0f, 1.0f, CurrentRotationTime / RotationTime)));
+  CurrentRotationTime =
+      std::min(CurrentRotationTime + Time::Delta() * Action->RotationModifier, RotationTime);
+  ApplyRotation(
+      Lerp(StartRotation, FinalRotation, Mathfx::Hermite(0.0f, 1.0f, CurrentRotationTime / RotationTime)));
   if (IsPhaseOver()) Release();
 }
 

@@ -58,15 +58,16 @@ Sequence AnimStateTeleport::Teleport(Ref<fb::Teleport> teleport, bool fadeGui) {
   if (fadeGui) GuiManager::Instance->FadeOut(teleport->FadeOUtTime);
   co_await Seconds(teleport->FadeOUtTime + 0.1f);
   Owner.Teleport(*teleport->Destination);
-  if (Owner.IsPlayer()) CameraBehaviour::Instance->Activate(Owner.Position() + cameraOffset, Owner.Position());
+  if (Owner.IsPlayer())
+    CameraBehaviour::Instance->Activate(Owner.Position() + cameraOffset, Owner.Position());
   if (fadeGui) GuiManager::Instance->FadeIn(teleport->FadeInTime);
   Release();
 }
 
 void AnimStatePlayAnim::Start() {
   const auto* named = As<AgentActionPlayAnim>(*Action);
-  const std::string_view clip =
-      named ? std::string_view(named->AnimName) : Set().GetIdleActionAnim(Board.WeaponSelected, Board.WeaponState);
+  const std::string_view clip = named ? std::string_view(named->AnimName)
+                                      : Set().GetIdleActionAnim(Board.WeaponSelected, Board.WeaponState);
   StandStill(E_MotionType::AnimationDrive);
   if (clip.empty()) {
     Action->SetFailed();

@@ -49,8 +49,8 @@ void AnimStateAttackBow::Update() {
 
 void AnimStateAttackBow::Shoot() {
   Action->Hit = true;
-  ProjectileManager::Instance->SpawnArrow(Owner, Transform.Position() + kUp * 1.5f, Transform.Forward(), kArrowSpeed,
-                                          Action->Data->HitDamage);
+  ProjectileManager::Instance->SpawnArrow(Owner, Transform.Position() + kUp * 1.5f, Transform.Forward(),
+                                          kArrowSpeed, Action->Data->HitDamage);
   Owner.SoundPlayHit();
 }
 
