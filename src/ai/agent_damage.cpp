@@ -11,6 +11,7 @@
 #include "game/pooling_manager.h"
 #include "game/progression/data_character_ingame.h"
 #include "game/staging/mini_boss_logic.h"
+#include "platform/audio/audio_clip.h"
 #include "platform/math/random.h"
 #include "ui/menus/currencies.h"
 #include "ui/play/health_boss_ui.h"
@@ -124,7 +125,9 @@ void Agent::ReceiveEnviromentDamage(float damage, const Vec3& impuls) {
   Wound(damage, kSecondsAfterArrowOrTrap);
   if (IsPlayer()) {
     CameraBehaviour::Instance->PlayCameraAnim("shakeCombo3", false, false);
-    SoundPlay(DamgedSound());
+    const Asset<AudioClip> cry = DamgedSound();
+    Log::Info("{}", cry ? std::string_view(cry->Name()) : "null");
+    SoundPlay(cry);
   }
   Bleed(impuls);
 }
