@@ -19,6 +19,11 @@ foreach(folder platform bake game ai characters ui services app)
   endif()
 endforeach()
 
+sources_of(files tests/playtest)
+add_executable(fiveblades-playtest tests/playtest/main.cpp ${files} tests/support/folders.cpp)
+target_include_directories(fiveblades-playtest PRIVATE tests)
+target_link_libraries(fiveblades-playtest PRIVATE game)
+
 # Counting allocations replaces the allocator, which the sanitizers do too.
 if(NOT FIVEBLADES_SANITIZE)
   sources_of(files bench)

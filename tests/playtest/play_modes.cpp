@@ -1,0 +1,110 @@
+#include "game/game.h"
+#include "game/mission.h"
+#include "game/progression/api_database.h"
+#include "game/progression/manager_player_pref.h"
+#include "platform/scene/scenes.h"
+#include "platform/storage/settings.h"
+#include "playtest/bot.h"
+#include "playtest/menu_visits.h"
+#include "playtest/modes.h"
+
+namespace fb::playtest {
+namespace {
+
+constexpr int kLevels = 7, kWaves = 20;
+/// What a player has after the story.
+constexpr int kVeteranExperience = 16000, kVeteranGold = 60000, kVeteranGems = 400;
+
+std::string LevelName(int number) { return fmt::format("level{:02}", number); }
+
+/// Leaves the level through the pause panel, and finds it again at the same checkpoint.
+void GoShopping(Session& session, Hands& hands, bool closeTheGame = false) {
+  const std::string level = Scenes::CurrentName();
+  const int zone = Mission::Instance->GameZoneIndex();
+  hands.Press("Pause");
+  hands.Press("Upgrade");
+  session.WaitForScene(kMenu);
+  session.Wait(1);
+  SpendEarnings(session, hands);
+  if (closeTheGame) session.Launch();
+  hands.Press("Play");
+  hands.Press("ResumeStory");
+  session.WaitForScene(level);
+  session.Wait(1);
+  session.Require(Mission::Instance->GameZoneIndex() == zone, "the story was resumed in another zone");
+}
+
+void PlayLevel(Session& session, Hands& hands, int number) {
+  session.WaitForScene(LevelName(number));
+  session.Wait(2);
+  if (number > 1 && !session.plan.neverUpgrade) GoShopping(session, hands);
+  Bot bot(session, hands);
+  bot.diesInEveryZone = session.plan.mishaps;
+  if (session.plan.mishaps && number == 3) {
+    bot.Play([] { return Mission::Instance->GameZoneIndex() == 2; });
+    GoShopping(session, hands, true);
+  }
+  bot.Play();
+}
+
+void PlayChapter(Session& session, Hands& hands, int chapter) {
+  Settings::SetInt("Unlock", chapter);
+  OpenChapter(session, hands, chapter);
+  Bot bot(session, hands);
+  bot.diesInEveryZone = session.plan.mishaps;
+  bot.Play();
+  session.WaitUntil(
+      [&] { return Scenes::CurrentName() == kMenu || Scenes::CurrentName() == LevelName(chapter + 1); });
+}
+
+void BecomeVeteran(Session& session, Hands& hands) {
+  APIDatabase::Instance()->AddEXP(session.plan.fighter, kVeteranExperience);
+  Settings::AddInt(ManagerPlayerPref::Gold, kVeteranGold);
+  Settings::AddInt(ManagerPlayerPref::Gems, kVeteranGems);
+  session.Launch();
+  hands.Press("Fighters");
+  SpendEarnings(session, hands);
+}
+
+}  // namespace
+
+void PlayStory(Session& session, Hands& hands) {
+  FirstStart(session, hands);
+  if (session.plan.chapter > 0) return PlayChapter(session, hands, session.plan.chapter);
+  hands.Press("Play");
+  hands.Press(session.plan.difficulty);
+  for (int number = 1; number <= kLevels; ++number) PlayLevel(session, hands, number);
+  session.WaitForScene("Comics08");
+  session.WaitForScene(kMenu);
+  session.Require(!Game::IsResumePossible(E_GameType::SinglePlayer), "a finished story can be resumed");
+}
+
+void PlayArena(Session& session, Hands& hands) {
+  FirstStart(session, hands);
+  if (!session.plan.standStill) BecomeVeteran(session, hands);
+  hands.Press("Play");
+  hands.Press("Arena");
+  session.WaitForScene("dojo");
+  Bot(session, hands).Play([&] {
+    session.waves = std::max(session.waves, Game::Instance->CurrentSurvivalRound);
+    return false;
+  });
+  session.WaitForScene("ScoreScreen");
+  session.Wait(3);
+  session.Shoot("tally");
+  session.Require(session.plan.standStill ? session.waves == 0 : session.waves == kWaves,
+                  "the run ended in the wrong wave");
+}
+
+void PlayTutorial(Session& session, Hands& hands) {
+  FirstStart(session, hands);
+  // No button leads to this menu: a player gets there by the command line.
+  Scenes::Load("MainMenu");
+  session.Wait(4);
+  hands.PressInWorld("Help");
+  session.WaitForScene("tutorial");
+  Bot(session, hands).Play();
+  session.WaitForScene(kMenu);
+}
+
+}  // namespace fb::playtest
