@@ -38,7 +38,7 @@ class GOAPAction {
   WorldState WorldPreconditions;
   WorldState WorldEffects;
   float Cost = 0;
-  /// Of equally cheap steps the search tries the higher one first, which puts it later in the plan.
+  /// Of equally cheap steps the search tries the higher one first.
   int Precedence = 0;
   /// A more relevant goal may take over while this step runs. A critical one always may.
   bool Interruptible = true;

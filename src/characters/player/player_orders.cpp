@@ -167,7 +167,6 @@ void ComponentPlayer::CreateOrderDodge() {
 }
 
 void ComponentPlayer::CreateOrderUse() {
-  if (!IsLive()) return;
   // A button reaches the classes that are not in play, too.
   if (!IsLive() || !Owner->BlackBoard.IsOrderAddPossible(E_USE)) return;
   const auto object =

@@ -1,0 +1,229 @@
+#include <deque>
+
+#include "ai/goap_action.h"
+#include "ai/goap_manager.h"
+#include "ai/mission_black_board.h"
+#include "game/game.h"
+#include "game/mission.h"
+#include "game/zones/game_zone_baze.h"
+#include "support/fight_test.h"
+
+namespace fb::test {
+namespace {
+
+using enum E_EnemyType;
+using enum E_PropKey;
+using Goal = E_GOAPGoals;
+using Event = E_EventTypes;
+
+constexpr E_EnemyType kPlayer = None;
+constexpr WorldStateProp kHostile{E_ATTACK_TARGET, true}, kArmed{E_WEAPON_IN_HANDS, true};
+constexpr WorldStateProp kFacing{E_LOOKING_AT_TARGET, true}, kInReach{E_IN_WEAPONS_RANGE, true};
+constexpr WorldStateProp kInCombat{E_IN_COMBAT_RANGE, true}, kAway{E_AT_TARGET_POS, false};
+
+GOAPGoal& GoalOf(Agent& agent, Goal goal) { return *agent.m_GoalManager->GetGoal(goal); }
+
+Goal CurrentGoal(const Agent& agent) { return agent.CurrentGOAPGoal() ? agent.CurrentGOAPGoal()->GoalType : Goal::E_INVALID; }
+
+std::string StepNames(const std::optional<GOAPPlan>& plan) {
+  if (!plan) return "no plan";
+  std::string names;
+  for (const GOAPAction* step : plan->Steps()) names += fmt::format("{}{}", names.empty() ? "" : " ", EnumName(step->Type));
+  return names;
+}
+
+class PlannerTest : public FightTest {
+ protected:
+  /// One that has registered its goals, and knows the state and nothing else.
+  Agent& Character(E_EnemyType type, const WorldState& state, float distance = 4) {
+    Agent& enemy = Spawn(type == kPlayer ? Peasant_Normal : type, {0, 0, distance});
+    RunFrames();
+    Agent& agent = type == kPlayer ? Hero() : enemy;
+    agent.m_GoalManager->Reset();
+    agent.WriteInitialWorldState();
+    agent.WorldState.Apply(state);
+    agent.BlackBoard.DesiredTarget = type == kPlayer ? &enemy : &Hero();
+    agent.BlackBoard.DistanceToTarget = distance;
+    for (int kind = 0; kind < static_cast<int>(Goal::E_COUNT); ++kind) {
+      if (GOAPGoal* goal = agent.m_GoalManager->GetGoal(static_cast<Goal>(kind))) goal->NextEvaluationTime = 0;
+    }
+    return agent;
+  }
+
+  void ClearTheYard() {
+    Hero().WriteInitialWorldState();
+    Mission::Instance->ReturnHuman(Mission::Instance->CurrentGameZone->Enemies.back()->Object());
+    RunSeconds(0.6f);
+  }
+};
+
+struct PlanCase {
+  E_EnemyType character;
+  Goal goal;
+  WorldState state;
+  std::string_view plan;
+  float distance = 4;
+  float berserk = 0;
+  E_MotionType motion = E_MotionType::None;
+};
+
+// clang-format off
+const PlanCase kPlans[] = {
+  {kPlayer, Goal::E_GOTO, {kAway}, "move"},
+  {kPlayer, Goal::E_ORDER_ATTACK, {kArmed, kInReach}, "orderAttack"},
+  {kPlayer, Goal::E_ORDER_ATTACK, {}, "weaponShow gotoMeleeRange orderAttack"},
+  {kPlayer, Goal::E_ORDER_ATTACK, {kArmed}, "rollToTarget orderAttack", 5.5f},
+  {kPlayer, Goal::E_ORDER_DODGE, {}, "orderDodge"},
+  {kPlayer, Goal::E_ORDER_USE, {{E_USE_WORLD_OBJECT, true}, kArmed, kAway}, "gotoPos weaponHide useLever"},
+  {kPlayer, Goal::E_TELEPORT, {{E_TELEPORT, true}}, "teleport"},
+  {kPlayer, Goal::E_REACT_TO_DAMAGE, {{E_EVENT, Event::Hit}}, "injury"},
+  {kPlayer, Goal::E_REACT_TO_DAMAGE, {{E_EVENT, Event::Knockdown}}, "no plan"},
+  {Peasant_Normal, Goal::E_KILL_TARGET, {kHostile}, "lookatTarget weaponShow gotoMeleeRange attackMeleeOnce"},
+  {Peasant_Normal, Goal::E_COMBAT_MOVE_FORWARD, {kArmed}, "combatMoveForward", 5.9f},
+  {Peasant_Normal, Goal::E_COMBAT_MOVE_FORWARD, {}, "weaponShow combatRunForward", 6},
+  {Peasant_Normal, Goal::E_COMBAT_MOVE_BACKWARD, {kArmed, kInCombat}, "combatMoveBackward"},
+  {Peasant_Normal, Goal::E_COMBAT_MOVE_LEFT, {kArmed}, "combatMoveLeft"},
+  {Peasant_Normal, Goal::E_CALM, {kArmed}, "weaponHide"},
+  {Peasant_Normal, Goal::E_ALERT, {kArmed}, "no plan"},
+  {Peasant_Normal, Goal::E_REACT_TO_DAMAGE, {{E_EVENT, Event::Knockdown}}, "knockdown"},
+  {Peasant_Normal, Goal::E_REACT_TO_DAMAGE, {{E_EVENT, Event::Died}}, "death"},
+  {SwordsMan_Normal, Goal::E_DO_BLOCK, {}, "block"},
+  {SwordsMan_Normal, Goal::E_IDLE_ANIM, {}, "tount"},
+  {SwordsMan_Normal, Goal::E_KILL_TARGET, {kHostile, kArmed, kFacing, kInReach}, "attackMeleeOnce", 2, 80},
+  {SwordsMan_Normal, Goal::E_KILL_TARGET, {kHostile, kArmed, kFacing, kInReach}, "attackCounter", 2, 80, E_MotionType::Block},
+  {TwoSwordsMan_Hard, Goal::E_KILL_TARGET, {kHostile, kArmed, kFacing}, "gotoMeleeRange attackMeleeTwoSwords", 4, 75},
+  {TwoSwordsMan_Hard, Goal::E_KILL_TARGET, {kHostile, kArmed}, "lookatTarget attackWhirl", 4, 76},
+  {Bowman, Goal::E_KILL_TARGET, {kHostile, kArmed, kInReach}, "lookatTarget attackBow"},
+  {MiniBoss01, Goal::E_KILL_TARGET, {kHostile, kArmed, kFacing}, "attackRoll", 4, 80},
+  {MiniBoss01, Goal::E_PLAY_ANIM, {{E_PLAY_ANIM, true}}, "playAnim"},
+  {BossDirize, Goal::E_KILL_TARGET, {kHostile, kArmed, kFacing, kInReach}, "attackBoss", 4, 80},
+  {BossDirize, Goal::E_REACT_TO_DAMAGE, {{E_EVENT, Event::Hit}}, "injuryDirize"},
+};
+// clang-format on
+
+TEST_F(PlannerTest, EachCharacterFindsTheExpectedPlan) {
+  for (const PlanCase& row : kPlans) {
+    SCOPED_TRACE(fmt::format("{} {} {}", EnumName(row.character), EnumName(row.goal), row.state.ToString()));
+    Agent& agent = Character(row.character, row.state, row.distance);
+    agent.BlackBoard.Berserk = row.berserk;
+    agent.BlackBoard.MotionType = row.motion;
+    EXPECT_EQ(StepNames(agent.m_GoalManager->BuildPlan(GoalOf(agent, row.goal))), row.plan);
+    EXPECT_EQ(Logged(LogLevel::Error, " - FAILED , no node "), row.plan == "no plan" ? 1 : 0);
+    ClearTheYard();
+  }
+}
+
+/// Every node has two neighbours, and none is the end.
+struct EndlessMaze : AStarMap, AStarGoal {
+  int GetNumAStarNeighbours(const AStarNode&) override { return 2; }
+  AStarNodeId GetAStarNeighbour(const AStarNode&, int) override { return 1; }
+  AStarNode* CreateANode(AStarNodeId id) override { return &nodes.emplace_back(AStarNode{.NodeID = id}); }
+  bool CompareNodes(const AStarNode&, const AStarNode&) override { return false; }
+  float GetHeuristicDistance(Agent&, AStarNode&, bool) override { return 1; }
+  float GetActualCost(const AStarNode&, AStarNode&) override { return 1; }
+  bool IsAStarFinished(const AStarNode*) override { return nodes.size() > 5000; }
+
+  std::deque<AStarNode> nodes;
+};
+
+TEST_F(PlannerTest, AnEndlessSearchGivesUpAtItsBound) {
+  EndlessMaze maze;
+  AStarStorage storage;
+  AStarEngine engine;
+  engine.Setup(maze, storage, maze);
+  engine.RunAStar(Hero());
+  EXPECT_EQ(engine.CurrentNode, nullptr);
+  EXPECT_NEAR(maze.nodes.size(), AStarEngine::kMaxNodes, 2);
+}
+
+TEST_F(PlannerTest, OnlyAStrictlyMoreRelevantGoalTakesOverAndTheOldOneRests) {
+  Agent& hero = Character(kPlayer, {kAway});
+  GOAPManager& manager = *hero.m_GoalManager;
+  EXPECT_EQ(manager.AddGoal(Goal::E_GOTO), nullptr);
+  hero.BlackBoard.GOAP_GoToDelay = 1;
+  manager.ManageGoals();
+  ASSERT_EQ(CurrentGoal(hero), Goal::E_GOTO);
+
+  hero.WorldState.SetWSProperty(E_ALERTED, true);
+  hero.BlackBoard.GOAP_AlertRelevancy = hero.BlackBoard.GOAP_GoToRelevancy;
+  manager.ManageGoals();
+  EXPECT_EQ(CurrentGoal(hero), Goal::E_GOTO);
+  hero.BlackBoard.GOAP_AlertRelevancy += 0.05f;
+  manager.ManageGoals();
+  EXPECT_EQ(CurrentGoal(hero), Goal::E_ALERT);
+  EXPECT_TRUE(GoalOf(hero, Goal::E_GOTO).IsDisabled());
+}
+
+TEST_F(PlannerTest, OnlyAHitBreaksIntoAStepThatIsNotInterruptible) {
+  Agent& hero = Character(kPlayer, {{E_ALERTED, true}});
+  hero.m_GoalManager->ManageGoals();
+  hero.WorldState.SetWSProperty(E_ORDER, AgentOrder::E_OrderType::E_DODGE);
+  hero.BlackBoard.ReactOnHits = false;
+  hero.WorldState.SetEvent(Event::Hit);
+  hero.m_GoalManager->ManageGoals();
+  EXPECT_EQ(CurrentGoal(hero), Goal::E_ALERT);
+  hero.BlackBoard.ReactOnHits = true;
+  hero.m_GoalManager->ManageGoals();
+  EXPECT_EQ(CurrentGoal(hero), Goal::E_REACT_TO_DAMAGE);
+}
+
+TEST_F(PlannerTest, AnEnemyAttacksWhenItIsAngryAndNoOtherHasJustAttacked) {
+  Agent& enemy = Character(Peasant_Normal, {kHostile, kInCombat});
+  BlackBoard& board = enemy.BlackBoard;
+  const auto urge = [&](float rage, float secondsSinceAnyAttack, E_GameDifficulty difficulty) {
+    board.Rage = rage;
+    MissionBlackBoard::Instance->LastAttackTime = Time::SinceLevelLoad() - secondsSinceAnyAttack;
+    Game::Instance->GameDifficulty = difficulty;
+    return GoalOf(enemy, Goal::E_KILL_TARGET).CalculateGoalRelevancy() / board.GOAP_KillTargetRelevancy;
+  };
+  board.DontAttackTimer = 2;
+  EXPECT_FLOAT_EQ(urge(50, 2.1f, E_GameDifficulty::Normal), 0.5f);
+  EXPECT_EQ(urge(24, 2.1f, E_GameDifficulty::Normal), 0);
+  EXPECT_EQ(urge(50, 1.9f, E_GameDifficulty::Normal), 0);
+  EXPECT_EQ(urge(50, 2.9f, E_GameDifficulty::Easy), 0);
+  EXPECT_FLOAT_EQ(urge(100, 3.1f, E_GameDifficulty::Easy), 1);
+  enemy.m_GoalManager->ManageGoals();
+  EXPECT_EQ(CurrentGoal(enemy), Goal::E_KILL_TARGET);
+  EXPECT_EQ(MissionBlackBoard::Instance->LastAttackTime, Time::SinceLevelLoad());
+}
+
+TEST_F(PlannerTest, FearBacksAnEnemyOffButNotOverAnEdge) {
+  Agent& enemy = Character(Peasant_Normal, {kInCombat, {E_ALERTED, true}, {E_AHEAD_OF_ENEMY, true}});
+  enemy.BlackBoard.Fear = 50;
+  const auto urgeAt = [&](float metresFromEdge) {
+    enemy.Object().SetPosition({0, 0, 13 - metresFromEdge});
+    return GoalOf(enemy, Goal::E_COMBAT_MOVE_BACKWARD).CalculateGoalRelevancy();
+  };
+  EXPECT_FLOAT_EQ(urgeAt(5), 0.35f);
+  EXPECT_FLOAT_EQ(urgeAt(3), 0.175f);
+  EXPECT_EQ(urgeAt(1.5f), 0);
+}
+
+TEST_F(PlannerTest, TheUseOfALeverClearsItsOrderUnderAnyGoal) {
+  Agent& hero = Character(kPlayer, {{E_ORDER, AgentOrder::E_OrderType::E_USE}});
+  hero.GetAction(E_GOAPAction::useLever)->Deactivate();
+  EXPECT_TRUE(hero.BlackBoard.IsOrderAddPossible(AgentOrder::E_OrderType::E_GOTO));
+}
+
+TEST_F(PlannerTest, ARollToATargetMayLoseItOnTheWay) {
+  Agent& hero = Character(kPlayer, {}, 6);
+  GOAPAction& roll = *hero.GetAction(E_GOAPAction::rollToTarget);
+  roll.Activate();
+  hero.BlackBoard.DesiredTarget = nullptr;
+  roll.Deactivate();
+  EXPECT_FALSE(hero.WorldState.GetBool(E_IN_WEAPONS_RANGE));
+}
+
+TEST_F(PlannerTest, AStepStaysCompleteWhenItsActionIsInUseAgain) {
+  Agent& boss = Character(BossDirize, {{E_EVENT, Event::Hit}});
+  GOAPAction& injury = *boss.GetAction(E_GOAPAction::injuryDirize);
+  injury.Activate();
+  EXPECT_FALSE(injury.IsActionComplete());
+  const AgentAction& posted = boss.BlackBoard.ActionGet(boss.BlackBoard.ActionCount() - 1);
+  boss.BlackBoard.Reset();
+  while (&AgentActionFactory::Create<AgentActionInjury>() != &posted) continue;
+  EXPECT_TRUE(injury.IsActionComplete());
+}
+
+}  // namespace
+}  // namespace fb::test
