@@ -1,5 +1,6 @@
 #include "game/game.h"
 #include "game/progression/tables.h"
+#include "platform/audio/audio_source.h"
 #include "platform/physics/character_controller.h"
 #include "support/fight_test.h"
 
@@ -13,9 +14,10 @@ using AgentTest = FightTest;
 TEST_F(AgentTest, APendingAttackLetsOnlyADodgeInAndEveryOrderGoesBackToItsPool) {
   const struct {
     Order pending, given, result;
-  } cases[] = {{Order::E_GOTO, Order::E_ATTACK, Order::E_ATTACK},  {Order::E_STOPMOVE, Order::E_USE, Order::E_USE},
-               {Order::E_ATTACK, Order::E_GOTO, Order::E_ATTACK},  {Order::E_ATTACK, Order::E_DODGE, Order::E_DODGE},
-               {Order::E_DODGE, Order::E_ATTACK, Order::E_DODGE}, {Order::E_USE, Order::E_DODGE, Order::E_USE}};
+  } cases[] = {
+      {Order::E_GOTO, Order::E_ATTACK, Order::E_ATTACK}, {Order::E_STOPMOVE, Order::E_USE, Order::E_USE},
+      {Order::E_ATTACK, Order::E_GOTO, Order::E_ATTACK}, {Order::E_ATTACK, Order::E_DODGE, Order::E_DODGE},
+      {Order::E_DODGE, Order::E_ATTACK, Order::E_DODGE}, {Order::E_USE, Order::E_DODGE, Order::E_USE}};
   for (const auto& [pending, given, result] : cases) {
     Hero().WorldState.SetWSProperty(E_ORDER, pending);
     Hero().BlackBoard.OrderAdd(AgentOrderFactory::Create(given));
@@ -44,7 +46,9 @@ TEST_F(AgentTest, EndedActionsGoBackOneATickAndAResetGivesBackTheRest) {
 TEST_F(AgentTest, RageRisesByDifficultyUpToItsLimitAndAnAttackSpendsIt) {
   BlackBoard& board = Spawn(E_EnemyType::Peasant_Normal, {0, 0, 4}).BlackBoard;
   board.RageModificator = 50;
-  for (const auto& [difficulty, rage] : {std::pair{E_GameDifficulty::Easy, 40}, {E_GameDifficulty::Normal, 90}, {E_GameDifficulty::Hard, 100}}) {
+  for (const auto& [difficulty, rage] : {std::pair{E_GameDifficulty::Easy, 40},
+                                         {E_GameDifficulty::Normal, 90},
+                                         {E_GameDifficulty::Hard, 100}}) {
     Game::Instance->GameDifficulty = difficulty;
     for (int step = 0; step < 50; ++step) board.UpdateCombatSetting();
     EXPECT_NEAR(board.Rage, rage, 0.01);
@@ -88,6 +92,15 @@ TEST_F(AgentTest, ActivationPutsThePlayerOnTheGroundAndEndsItsFall) {
   const float first = dropInHalfASecond();
   EXPECT_GT(first, 1);
   EXPECT_NEAR(dropInHalfASecond(), first, 0.01f);
+}
+
+TEST_F(AgentTest, ALoopedSoundThatIsCutShortDoesNotLeaveTheCharacterMuted) {
+  Agent& enemy = SpawnDummy({0, 0, 3});
+  enemy.PlayLoopSound(Hero().StepSound(), 1, 3, 0.5f, 0.9f);
+  RunSeconds(1.25f);
+  EXPECT_NEAR(enemy.Audio->volume, 0.5f, 0.1f);
+  enemy.Object().Send("Deactivate");
+  EXPECT_EQ(enemy.Audio->volume, 1);
 }
 
 }  // namespace
