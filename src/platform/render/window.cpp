@@ -8,6 +8,11 @@
 #include "platform/render/gl/gl_name.h"
 #include "platform/scene/world.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// The graphics driver stays loaded: unloaded, all that its globals hold would be reported as our leaks.
+extern "C" int dlclose(void*) noexcept { return 0; }
+#endif
+
 namespace fb {
 namespace {
 
