@@ -1,6 +1,8 @@
 #include "characters/effects/combat_effects_manager.h"
+#include "characters/effects/floating_text.h"
 #include "characters/effects/projectile_manager.h"
 #include "game/pooling_manager.h"
+#include "platform/render/world_text.h"
 #include "support/fight_test.h"
 
 namespace fb::test {
@@ -41,14 +43,20 @@ TEST_F(EffectsTest, AnArrowPassesThroughARollingPlayerAndHitsAStandingOne) {
   EXPECT_TRUE(IsHurt(Hero()));
 }
 
-TEST_F(EffectsTest, AFloatingTextRisesAndIsUsedAgainWithoutItsIcon) {
+TEST_F(EffectsTest, AFloatingTextRisesAndIsUsedAgainInItsNewColourWithoutItsIcon) {
   SceneObject& text =
       PoolingManager::Instance()->PoolingDamageText(kZero, kNoRotation, 5, TypetextFloat::Gold);
+  const auto shown = [&] {
+    RunFrames(2);
+    return text.Get<FloatingText>()->damageText->color.WithAlpha(1);
+  };
+  EXPECT_EQ(shown(), kYellow);
   ASSERT_TRUE(RunUntil([&] { return !text.IsActive(); }, 1));
   EXPECT_NEAR(text.Position().y, 2.9f, 0.1f);
   EXPECT_EQ(&PoolingManager::Instance()->PoolingDamageText(kZero, kNoRotation, 5, TypetextFloat::Damage),
             &text);
   EXPECT_FALSE(text.FindChild("Gold")->IsActive());
+  EXPECT_EQ(shown(), kWhite);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "characters/anim_component.h"
 #include "characters/effects/combat_effects_manager.h"
 #include "characters/effects/component_chopped_body.h"
 #include "characters/sets/anim_set_player.h"
@@ -5,6 +6,7 @@
 #include "game/mission.h"
 #include "game/zones/game_zone_baze.h"
 #include "support/fight_test.h"
+#include "ui/play/ui_pause.h"
 
 namespace fb::test {
 namespace {
@@ -134,6 +136,19 @@ TEST_F(EnemyTest, TheWhirlAndTheRollHurtAndShowTheirEffectsWhichGoBackToTheirPoo
     EXPECT_TRUE(IsHurt(Hero()));
     EXPECT_EQ(pool.Cache.Count(), pool.Size());
   }
+}
+
+TEST_F(EnemyTest, AShotThatEndsAsTheGameIsPausedLeavesItPaused) {
+  Agent& bowman = Spawn(Bowman, {0, 0, 6});
+  const AnimFSM& machine = bowman.Object().Get<AnimComponent>()->FSM.value();
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        return bowman.BlackBoard.MotionType == E_MotionType::Attack && machine.CurrentAnimState->IsFinished();
+      },
+      30));
+  UIPause::Instance()->PauseGame();
+  RunFrames(3);
+  EXPECT_EQ(Time::Scale(), 0);
 }
 
 TEST_F(EnemyTest, TheFinalBossFlinchesInThreePhasesAndThenStrikesBack) {

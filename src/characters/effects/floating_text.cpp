@@ -25,7 +25,8 @@ Sequence FloatingText::Live() {
 
 void FloatingText::EveryFrame() {
   Object().SetPosition(Object().Position() + kUp * 0.06f);
-  m_color.a = Clamp01(m_color.a - 0.01f);
+  // The pool colours the text only after it has switched it on.
+  m_color = damageText->color.WithAlpha(Clamp01(m_color.a - 0.01f));
   damageText->color = m_color;
 }
 

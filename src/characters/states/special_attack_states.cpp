@@ -37,7 +37,8 @@ void AnimStateAttackBow::Start() {
 }
 
 void AnimStateAttackBow::OnDeactivate() {
-  Time::SetScale(1);
+  // A shot that ends as the game is paused must not set it going again.
+  if (Time::Scale() > 0) Time::SetScale(1);
   Complete(Action);
 }
 
