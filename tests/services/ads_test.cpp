@@ -7,6 +7,7 @@
 #include "services/ads/manager_ads.h"
 #include "services/ads/velmo_ads.h"
 #include "services/service_test.h"
+#include "ui/play/ui_pause.h"
 
 namespace fb::test {
 namespace {
@@ -29,9 +30,10 @@ class Ads : public ServiceTest {
 
   static std::string Entry(const std::string& package, const std::string& icon, const std::string& banner,
                            const std::string& store = "market://details?id=kites") {
-    return fmt::format(R"({{"packagename": "{}", "NameGame": "Kites", "Description": "Fly them", "UrlStore": "{}",
+    return fmt::format(
+        R"({{"packagename": "{}", "NameGame": "Kites", "Description": "Fly them", "UrlStore": "{}",
                            "UrlIcon512": "{}", "UrlBannerHozirontal": "{}", "UrlBannerVertical": "upright"}})",
-                       package, store, icon, banner);
+        package, store, icon, banner);
   }
   void LaunchWithListAt(const std::string& address) {
     Set("LoadListGame.m_UrlGameAndroid", address);
@@ -109,8 +111,31 @@ TEST_F(Ads, AServedListShowsAnIconAndABannerThatLeadToTheStore) {
   EXPECT_EQ(opened.size(), 2u);
 }
 
+TEST_F(Ads, TheMenusIconIsFetchedOnceAPeriod) {
+  LaunchWithListAt(
+      web.Serve("list", R"({"Game": [)" + Entry("kites", web.Serve("icon", Picture(8, 8)), "") + "]}"));
+  ASSERT_TRUE(Await([] { return Shows("OtherGame"); }));
+  RunSeconds(1);
+  EXPECT_THAT(web.Requests(), ElementsAre("/list", "/icon"));
+}
+
+TEST_F(Ads, PausingALevelBringsABannerSoonerOrLater) {
+  LaunchWithGames(Entry("kites", "", web.Serve("banner", Picture(64, 36))));
+  Tap("Play");
+  Tap("Easy");
+  ASSERT_TRUE(RunUntil([] { return Scenes::CurrentName() == "level01"; }));
+  ASSERT_TRUE(Await([] { return !Games().empty(); }));
+  ASSERT_TRUE(Await([] {
+    World::FindFirst<UIPause>()->PauseGame();
+    return Banners().m_BannerGame && Shows("BannerPicture");
+  }));
+  Press({"CloseBanner"});
+  EXPECT_TRUE(Shows("PausePanel") && !Shows("BannerPicture"));
+}
+
 TEST_F(Ads, APictureOfTooManyPixelsIsNotShownAndALocalLinkIsNotOpened) {
-  LaunchWithGames(Entry("kites", web.Serve("icon", Picture(8, 8)), web.Serve("huge", Picture(2049, 2048)), "file:///bin/sh"));
+  LaunchWithGames(Entry("kites", web.Serve("icon", Picture(8, 8)), web.Serve("huge", Picture(2049, 2048)),
+                        "file:///bin/sh"));
   Banners().ShowBannerAds();
   ASSERT_TRUE(AwaitLine(LogLevel::Warning, "No picture"));
   EXPECT_FALSE(Banners().m_ReadyShow);
@@ -122,9 +147,10 @@ TEST_F(Ads, APictureOfTooManyPixelsIsNotShownAndALocalLinkIsNotOpened) {
 
 TEST_F(Ads, AListOfTheWrongShapeIsAnErrorAndStaysEmpty) {
   LaunchWith(0, 0);
-  for (const std::string& list : {std::string(), std::string("[]"), std::string("{}"), std::string(R"({"Game": 3})"),
-                                  std::string(R"({"Game": {"a": 1}})"), std::string(200'000, '['),
-                                  std::string(100'000, '[') + std::string(100'000, ']')}) {
+  for (const std::string& list :
+       {std::string(), std::string("[]"), std::string("{}"), std::string(R"({"Game": 3})"),
+        std::string(R"({"Game": {"a": 1}})"), std::string(200'000, '['),
+        std::string(100'000, '[') + std::string(100'000, ']')}) {
     LoadListGame::Instance()->Processjson(list);
     EXPECT_EQ(Logged(LogLevel::Error), 1) << list.substr(0, 20);
     EXPECT_TRUE(Games().empty());

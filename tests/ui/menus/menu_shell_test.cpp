@@ -82,6 +82,16 @@ TEST_F(MenuTest, TheMapIgnoresAChapterThatItDoesNotHave) {
   EXPECT_EQ(Scenes::CurrentName(), "UI");
 }
 
+TEST_F(MenuTest, TheLoadingBarStartsItsModeOnIts476thFrame) {
+  LaunchWith(0, 0);
+  LoadObjects("Bar: {Slider: {}, LoadingBar: {m_slider: ., m_mode: ModeArena}}");
+  RunFrames(475);
+  EXPECT_EQ(Scenes::CurrentName(), "test");
+  RunFrames();
+  EXPECT_EQ(Scenes::CurrentName(), "loading");
+  EXPECT_EQ(Game::Instance->GameType, E_GameType::Survival);
+}
+
 TEST_F(MenuTest, TheWalletSavesEveryChange) {
   LaunchWith(2000, 5);
   World::FindFirst<Currencies>()->AddGold(150);
