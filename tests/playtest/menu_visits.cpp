@@ -30,9 +30,9 @@ bool CanPayFor(TypeSkill slot) {
   return next && next->m_costUpgrade <= Settings::GetInt(ManagerPlayerPref::Gems);
 }
 
-TypeItem WeakestItem() { return std::ranges::min(kItemSlots, {}, LevelOf); }
-
 }  // namespace
+
+TypeItem WeakestItem() { return std::ranges::min(kItemSlots, {}, LevelOf); }
 
 void FirstStart(Session& session, Hands& hands) {
   session.Launch();

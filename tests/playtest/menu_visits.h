@@ -10,7 +10,9 @@ inline constexpr const char* kMenu = "Menu_Upgrade";
 /// chosen. A class that costs gems is given just those.
 void FirstStart(Session& session, Hands& hands);
 
-/// On the fighters' panel.
+TypeItem WeakestItem();
+
+// On the fighters' panel.
 void UnlockAndSelect(Session& session, Hands& hands, TypePlayer fighter);
 void Equip(Hands& hands, TypeItem slot);
 /// Pays for one try at the item's next level; tells whether it was won.

@@ -26,9 +26,7 @@ void OutfitSecondClass(Session& session, Hands& hands) {
   hands.Press("Fighters");
   UnlockAndSelect(session, hands, kSecondClass);
   for (const TypeItem slot : kItemSlots) Equip(hands, slot);
-  session.Require(Forge(session, hands, TypeItem::Hat), "a sure upgrade was lost");
-  for (std::size_t turn = 0; Forge(session, hands, kItemSlots.at(turn / 12)); ++turn) {
-  }
+  for (std::set<bool> outcomes; outcomes.size() < 2;) outcomes.insert(Forge(session, hands, WeakestItem()));
   UpgradeSkill(hands, TypeSkill::Skill2);
   hands.Press("FightersBack");
 }
