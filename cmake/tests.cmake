@@ -24,6 +24,29 @@ add_executable(fiveblades-playtest tests/playtest/main.cpp ${files} tests/suppor
 target_include_directories(fiveblades-playtest PRIVATE tests)
 target_link_libraries(fiveblades-playtest PRIVATE game)
 
+# Each run is a name and its command line. The sanitizers would take hours over whole stories.
+set(playtests
+  "Tutorial tutorial"
+  "Menus menus"
+  "Chapter story --chapter 3 --mishaps"
+  "StandingStillDies arena --stand-still"
+  "Monkey monkey --minutes 10")
+if(NOT FIVEBLADES_SANITIZE)
+  list(APPEND playtests
+    "SamuraiOnNormal story --class samurai --difficulty normal --mishaps"
+    "DualSwordOnHard story --class dualsword --difficulty hard --seed 2"
+    "WarriorOnEasy story --class warrior --difficulty easy --seed 3"
+    "TwoHandedOnHard story --class twohanded --difficulty hard --seed 4"
+    "AssasinOnNormal story --class assasin --difficulty normal --seed 5"
+    "Arena arena"
+    "SameRunWithAndWithoutDrawing story --chapter 2 --twice")
+endif()
+foreach(run IN LISTS playtests)
+  separate_arguments(run)
+  list(POP_FRONT run name)
+  add_test(NAME Playtest.${name} COMMAND fiveblades-playtest ${run})
+endforeach()
+
 # Counting allocations replaces the allocator, which the sanitizers do too.
 if(NOT FIVEBLADES_SANITIZE)
   sources_of(files bench)

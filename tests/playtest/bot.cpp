@@ -99,7 +99,6 @@ void Bot::Replay() {
   hands_.Steer(kZero);
   if (!Hands::Reachable("Replay")) return;
   zonesDiedIn_.insert(Mission::Instance->GameZoneIndex());
-  ++defeats;
   triedSinceDeath_.clear();
   hands_.Press("Replay");
   session_.WaitUntil([] { return Hero().IsAlive(); });

@@ -22,7 +22,6 @@ class Bot {
 
   /// Lets the enemies win once in every zone.
   bool diesInEveryZone = false;
-  int defeats = 0;
 
  private:
   void Act();

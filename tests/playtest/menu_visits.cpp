@@ -43,7 +43,9 @@ void FirstStart(Session& session, Hands& hands) {
     hands.Press(button);
   }
   if (fighter != TypePlayer::Samurai) {
-    Settings::AddInt(ManagerPlayerPref::Gems, Database().GetCostUnlockPlayer(fighter));
+    session.PrepareSave(
+        [&] { Settings::AddInt(ManagerPlayerPref::Gems, Database().GetCostUnlockPlayer(fighter)); });
+    hands.Press("Fighters");
     UnlockAndSelect(session, hands, fighter);
   }
   SpendEarnings(session, hands);
@@ -84,7 +86,7 @@ void SpendEarnings(Session& session, Hands& hands) {
     for (const TypeItem slot : kItemSlots) Equip(hands, slot);
     while (CanPayFor(WeakestItem())) Forge(session, hands, WeakestItem());
     for (const TypeSkill slot : kSkillSlots) {
-      if (CanPayFor(slot)) UpgradeSkill(hands, slot);
+      while (CanPayFor(slot)) UpgradeSkill(hands, slot);
     }
   }
   hands.Press("FightersBack");

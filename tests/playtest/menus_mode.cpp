@@ -80,9 +80,10 @@ void RestartAndCompare(Session& session) {
 
 void PlayMenus(Session& session, Hands& hands) {
   FirstStart(session, hands);
-  Settings::AddInt(ManagerPlayerPref::Gold, 100000);
-  Settings::AddInt(ManagerPlayerPref::Gems, 2000);
-  session.Launch();
+  session.PrepareSave([] {
+    Settings::AddInt(ManagerPlayerPref::Gold, 100000);
+    Settings::AddInt(ManagerPlayerPref::Gems, 2000);
+  });
   ChangeOptions(hands);
   OutfitSecondClass(session, hands);
   StartEveryMode(session, hands);

@@ -12,21 +12,16 @@ namespace fb::playtest {
 namespace {
 
 constexpr int kLevels = 7, kWaves = 20;
-/// What a player has after the story.
-constexpr int kVeteranExperience = 16000, kVeteranGold = 60000, kVeteranGems = 400;
+/// What a player has after going through the story twice or so.
+constexpr int kVeteranExperience = 30000, kVeteranGold = 90000, kVeteranGems = 2400;
 
 std::string LevelName(int number) { return fmt::format("level{:02}", number); }
 
-/// Leaves the level through the pause panel, and finds it again at the same checkpoint.
-void GoShopping(Session& session, Hands& hands, bool closeTheGame = false) {
+/// `leave` ends on the main panel; the story must go on from the same checkpoint.
+void LeaveAndResume(Session& session, Hands& hands, const std::function<void()>& leave) {
   const std::string level = Scenes::CurrentName();
   const int zone = Mission::Instance->GameZoneIndex();
-  hands.Press("Pause");
-  hands.Press("Upgrade");
-  session.WaitForScene(kMenu);
-  session.Wait(1);
-  SpendEarnings(session, hands);
-  if (closeTheGame) session.Launch();
+  leave();
   hands.Press("Play");
   hands.Press("ResumeStory");
   session.WaitForScene(level);
@@ -34,21 +29,30 @@ void GoShopping(Session& session, Hands& hands, bool closeTheGame = false) {
   session.Require(Mission::Instance->GameZoneIndex() == zone, "the story was resumed in another zone");
 }
 
+void GoShopping(Session& session, Hands& hands) {
+  hands.Press("Pause");
+  hands.Press("Upgrade");
+  session.WaitForScene(kMenu);
+  session.Wait(1);
+  SpendEarnings(session, hands);
+}
+
 void PlayLevel(Session& session, Hands& hands, int number) {
   session.WaitForScene(LevelName(number));
   session.Wait(2);
-  if (number > 1 && !session.plan.neverUpgrade) GoShopping(session, hands);
+  if (number > 1 && !session.plan.neverUpgrade)
+    LeaveAndResume(session, hands, [&] { GoShopping(session, hands); });
   Bot bot(session, hands);
   bot.diesInEveryZone = session.plan.mishaps;
   if (session.plan.mishaps && number == 3) {
     bot.Play([] { return Mission::Instance->GameZoneIndex() == 2; });
-    GoShopping(session, hands, true);
+    LeaveAndResume(session, hands, [&] { session.Launch(); });
   }
   bot.Play();
 }
 
 void PlayChapter(Session& session, Hands& hands, int chapter) {
-  Settings::SetInt("Unlock", chapter);
+  session.PrepareSave([&] { Settings::SetInt("Unlock", chapter); });
   OpenChapter(session, hands, chapter);
   Bot bot(session, hands);
   bot.diesInEveryZone = session.plan.mishaps;
@@ -58,10 +62,11 @@ void PlayChapter(Session& session, Hands& hands, int chapter) {
 }
 
 void BecomeVeteran(Session& session, Hands& hands) {
-  APIDatabase::Instance()->AddEXP(session.plan.fighter, kVeteranExperience);
-  Settings::AddInt(ManagerPlayerPref::Gold, kVeteranGold);
-  Settings::AddInt(ManagerPlayerPref::Gems, kVeteranGems);
-  session.Launch();
+  session.PrepareSave([&] {
+    APIDatabase::Instance()->AddEXP(session.plan.fighter, kVeteranExperience);
+    Settings::AddInt(ManagerPlayerPref::Gold, kVeteranGold);
+    Settings::AddInt(ManagerPlayerPref::Gems, kVeteranGems);
+  });
   hands.Press("Fighters");
   SpendEarnings(session, hands);
 }
@@ -99,7 +104,7 @@ void PlayArena(Session& session, Hands& hands) {
 void PlayTutorial(Session& session, Hands& hands) {
   FirstStart(session, hands);
   // No button leads to this menu: a player gets there by the command line.
-  Scenes::Load("MainMenu");
+  session.Launch("MainMenu");
   session.Wait(4);
   hands.PressInWorld("Help");
   session.WaitForScene("tutorial");

@@ -12,9 +12,11 @@
 #include "app/first_scene.h"
 #include "characters/player/component_player.h"
 #include "game/mission.h"
+#include "game/progression/manager_player_pref.h"
 #include "game/zones/game_zone_baze.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/time.h"
+#include "platform/storage/settings.h"
 #include "support/folders.h"
 
 namespace fb::playtest {
@@ -54,15 +56,20 @@ Session::Session(const Plan& asked, bool draw)
       draw_(draw),
       listener_([this](LogLevel level, std::string_view) { errors_ += level >= LogLevel::Error; }) {}
 
-void Session::Launch() {
+void Session::Launch(const std::string& scene) {
   EngineOptions options;
   options.device.dataDirectory = plan.dataDirectory;
   options.device.storageDirectory = test::ContentBuildFolder() / "storage";
   options.display = draw_ ? DisplayMode::Offscreen : DisplayMode::None;
   options.seed = plan.seed;
   engine_.emplace(options);
-  EnterFirstScene();
+  scene.empty() ? EnterFirstScene() : EnterSceneDirectly(scene);
   FollowScene();
+}
+
+void Session::PrepareSave(const std::function<void()>& edit) {
+  edit();
+  Launch();
 }
 
 void Session::Step() {
@@ -141,7 +148,9 @@ void Session::FollowPlayer() {
 void Session::Mix(float value) { hash_ = (hash_ ^ std::bit_cast<std::uint32_t>(value)) * 0x100000001b3; }
 
 std::string Session::Whereabouts() const {
-  std::string text = fmt::format("{}, after {}", Scenes::CurrentName(), lastProgress_);
+  std::string text = fmt::format("{} with {} gold and {} gems, after {}", Scenes::CurrentName(),
+                                 Settings::GetInt(ManagerPlayerPref::Gold),
+                                 Settings::GetInt(ManagerPlayerPref::Gems), lastProgress_);
   if (!Player::Instance || !Mission::Instance || !Mission::Instance->CurrentGameZone) return text;
   text += "; " + Condition(Player::Instance->Agent());
   for (const Ref<Agent>& enemy : Mission::Instance->CurrentGameZone->Enemies)

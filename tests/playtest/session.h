@@ -24,8 +24,10 @@ class Session {
  public:
   explicit Session(const Plan& plan, bool draw);
 
-  /// Starts the program's first scene, as after closing the game.
-  void Launch();
+  /// Closes the game if it runs, and starts it: at its first scene, or as `--scene` does.
+  void Launch(const std::string& scene = {});
+  /// Lets `edit` change the saves as earlier play would have, and starts the game anew on them.
+  void PrepareSave(const std::function<void()>& edit);
   /// Throws Failure at the time limit and after a minute without progress.
   void Step();
   void Wait(float seconds);

@@ -10,6 +10,7 @@
 #include "platform/render/particles.h"
 #include "platform/scene/content_check.h"
 #include "ui/play/ui_ingame.h"
+#include "ui/play/ui_object.h"
 
 namespace fb {
 namespace {
@@ -142,6 +143,8 @@ void UILeverBt::Describe(Description& d) { d.Method("StartLever", this, &UILever
 
 void UILeverBt::StartLever() {
   CharacterMoveTargetLever::OfPlayer().SetEnabled(true);
+  // Left on, it would come back with the rest of the screen and offer the lever again while it fades.
+  UIIngame::Instance()->m_UILever->Object().SetActive(false);
   UIIngame::Instance()->HideUI();
 }
 
