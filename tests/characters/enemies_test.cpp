@@ -30,6 +30,12 @@ class EnemyTest : public FightTest {
   }
 };
 
+TEST_F(EnemyTest, AnAllyBehindThePlayerDoesNotHoldBackAnAttack) {
+  SpawnDummy(Hero().Position() + kRight);
+  Spawn(Peasant_Normal, Hero().Position() - kRight * 1.2f).BlackBoard.GOAP_CombatMoveBackwardRelevancy = 0;
+  EXPECT_TRUE(RunUntil([] { return IsHurt(Hero()); }, 15));
+}
+
 class EveryEnemyTest : public EnemyTest, public testing::WithParamInterface<E_EnemyType> {};
 
 TEST_P(EveryEnemyTest, ClosesInHurtsThePlayerAndIsBeatenAndClearedAway) {

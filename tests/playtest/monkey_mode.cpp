@@ -4,6 +4,7 @@
 #include "characters/player/component_player.h"
 #include "platform/input/input.h"
 #include "platform/scene/world.h"
+#include "platform/storage/settings.h"
 #include "platform/widgets/control.h"
 #include "platform/widgets/presses.h"
 #include "playtest/modes.h"
@@ -33,7 +34,7 @@ class Paw {
     if (controls.empty() || whim_.Int(0, 2) == 0)
       return Vec2(IVec2{whim_.Int(0, Screen::Width()), whim_.Int(0, Screen::Height())});
     const SceneObject& control = controls[whim_.Int(0, static_cast<int>(controls.size()))]->Object();
-    const bool tooSoon = control.name == "Pause" && whim_.Int(0, 40) != 0;
+    const bool tooSoon = (control.name == "Pause" || control.name == "Quit") && whim_.Int(0, 200) != 0;
     return tooSoon ? place_ : Presses::ScreenRect(control).Center();
   }
 
@@ -49,23 +50,23 @@ void Stagger(Hands& hands, RandomSource& whim) {
   if (whim.Int(0, 30) == 0) hands.Steer(Vec3{whim.Float(-1, 1), 0, whim.Float(-0.5f, 1)});
 }
 
+/// All that a monkey needs is something to press.
+bool CanGoOn() {
+  return std::ranges::any_of(World::FindAll<Control>(), [](const Ref<Control>& control) { return Presses::CanReach(control->Object()); });
+}
+
 }  // namespace
 
 void PlayMonkey(Session& session, Hands& hands) {
   session.Launch();
+  session.PrepareSave([] { Settings::SetInt("Unlock", 7); });
   std::array paws{Paw(3, session.whim), Paw(4, session.whim)};
   while (!session.IsTimeUp()) {
     for (Paw& paw : paws) paw.Twitch();
     Stagger(hands, session.whim);
     session.Step();
     if (Device::RequestedExit() != ExitRequest::None) session.Launch();
-    // All that a monkey needs in order to go on is something to press.
-    if (session.whim.Int(0, 60) == 0 &&
-        std::ranges::any_of(World::FindAll<Control>(), [](const Ref<Control>& control) {
-          return Presses::CanReach(control->Object());
-        })) {
-      session.NoteProgress("seeing a button");
-    }
+    if (session.whim.Int(0, 60) == 0 && CanGoOn()) session.NoteProgress("seeing a button");
   }
 }
 

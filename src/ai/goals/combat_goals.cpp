@@ -19,15 +19,21 @@ constexpr float kCloseDistance = 2;
 /// A weapon of this range strikes past an ally.
 constexpr float kLongReach = 3;
 
-bool IsAllyInTheWay(Agent& agent, E_Direction direction) {
+Ref<Agent> AllyInTheWay(Agent& agent, E_Direction direction) {
   const Ref<GameZoneBaze> zone = Mission::Instance->CurrentGameZone;
-  return zone && zone->GetNearestAliveEnemy(agent, direction, 0.4f);
+  return zone ? zone->GetNearestAliveEnemy(agent, direction, 0.4f) : nullptr;
+}
+
+/// One behind the target does not count: two who stand either side of it would wait for each other for ever.
+bool IsAllyBeforeTarget(Agent& agent) {
+  const Ref<Agent> ally = AllyInTheWay(agent, E_Direction::Forward);
+  return ally && Distance(ally->Position(), agent.Position()) < agent.BlackBoard.DistanceToTarget;
 }
 
 /// It faces its target, is crowded from one side and has ground on the other.
 bool WouldSideStep(Agent& agent, E_Direction crowdedSide, const Vec3& away) {
   return agent.BlackBoard.DesiredTarget && agent.WorldState.GetBool(E_ALERTED) &&
-         agent.WorldState.GetBool(E_LOOKING_AT_TARGET) && IsAllyInTheWay(agent, crowdedSide) &&
+         agent.WorldState.GetBool(E_LOOKING_AT_TARGET) && AllyInTheWay(agent, crowdedSide) &&
          GOAPGoal::isGroundThere(agent.Position() + away * 2.0f);
 }
 
@@ -62,7 +68,7 @@ bool GOAPGoalCombatMoveForward::IsPlanValid() const {
 
 bool GOAPGoalCombatMoveForward::Applies() const {
   return Board.DesiredTarget && State.GetBool(E_ALERTED) && !State.GetBool(E_IN_COMBAT_RANGE) &&
-         Board.DistanceToTarget > Board.CombatRange && !IsAllyInTheWay(Owner, E_Direction::Forward);
+         Board.DistanceToTarget > Board.CombatRange && !AllyInTheWay(Owner, E_Direction::Forward);
 }
 
 float GOAPGoalCombatMoveForward::Urge() const {
@@ -76,7 +82,7 @@ void GOAPGoalCombatMoveBackward::InitGoal() {
 
 bool GOAPGoalCombatMoveBackward::Applies() const {
   return Board.DesiredTarget && Board.Fear >= Board.FearMax * kStirring && State.GetBool(E_ALERTED) &&
-         State.GetBool(E_IN_COMBAT_RANGE) && !IsAllyInTheWay(Owner, E_Direction::Backward) &&
+         State.GetBool(E_IN_COMBAT_RANGE) && !AllyInTheWay(Owner, E_Direction::Backward) &&
          HasGroundBehind(2);
 }
 
@@ -128,7 +134,7 @@ bool GOAPGoalKillTarget::Activate(const GOAPPlan& plan) {
 bool GOAPGoalKillTarget::Applies() const {
   if (!IsItsTurn() || Aggression() < kStirring) return false;
   if (!State.GetBool(E_IN_COMBAT_RANGE) || !State.GetBool(E_ATTACK_TARGET)) return false;
-  return Board.WeaponRange >= kLongReach || !IsAllyInTheWay(Owner, E_Direction::Forward);
+  return Board.WeaponRange >= kLongReach || !IsAllyBeforeTarget(Owner);
 }
 
 float GOAPGoalKillTarget::Urge() const { return Aggression() * GetMaxRelevancy(); }

@@ -93,6 +93,8 @@ TEST_F(Interactive, ADeathAtTheDoorLeverLeavesItThereToPull) {
   EXPECT_TRUE(HasControl());
   StepUpToLever();
   Tap("PullLever");
+  EXPECT_TRUE(RunUntil([] { return Player::Instance->Controls.Joystick.On; }));
+  EXPECT_FALSE(Presses::CanReach(Find("PullLever")));
   EXPECT_TRUE(RunUntil(HasControl));
   EXPECT_EQ(Logged(LogLevel::Info, "startOpen"), 1);
   EXPECT_FALSE(Find("Door/Bar").IsActive());
