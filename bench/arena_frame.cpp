@@ -35,10 +35,7 @@ void FightOneFrame(Run& run) {
 
 void ArenaFrame(benchmark::State& state) {
   Run run;
-  run.LoadObjects("use: boot/persistent");
-  run.RunFrames();
-  run.LoadObjects("use: ../tests/fixtures/fight");
-  run.RunFrames(30);
+  run.StartFight();
   SurroundPlayer(Run::Find("EnemySpot"));
   // Until the pools are warm.
   for (int i = 0; i < 3600; ++i) FightOneFrame(run);

@@ -9,7 +9,8 @@ namespace {
 
 /// It must draw, turn, approach and strike.
 Agent& UnreadyPeasant(Run& run) {
-  Agent& peasant = *Mission::Instance->GetHuman(E_EnemyType::Peasant_Normal, Run::Find("EnemySpot"))->Get<Agent>();
+  Agent& peasant =
+      *Mission::Instance->GetHuman(E_EnemyType::Peasant_Normal, Run::Find("EnemySpot"))->Get<Agent>();
   run.RunFrames();
   peasant.WriteInitialWorldState();
   peasant.WorldState.SetWSProperty(E_PropKey::E_ATTACK_TARGET, true);
@@ -19,10 +20,7 @@ Agent& UnreadyPeasant(Run& run) {
 
 void PlanFourSteps(benchmark::State& state) {
   Run run;
-  run.LoadObjects("use: boot/persistent");
-  run.RunFrames();
-  run.LoadObjects("use: ../tests/fixtures/fight");
-  run.RunFrames(30);
+  run.StartFight();
   GOAPManager& planner = *UnreadyPeasant(run).m_GoalManager;
   GOAPGoal& kill = *planner.GetGoal(E_GOAPGoals::E_KILL_TARGET);
   state.counters["steps"] = static_cast<double>(planner.BuildPlan(kill).value().NumberOfSteps());

@@ -38,6 +38,13 @@ class Run : public test::InlineContent {
   void RunFrames(int count = 1) {
     for (int i = 0; i < count; ++i) engine_->Step(options.display != DisplayMode::None);
   }
+  /// The player alone on the fight fixture, with its zone started.
+  void StartFight() {
+    LoadObjects("use: boot/persistent");
+    RunFrames();
+    LoadObjects("use: ../tests/fixtures/fight");
+    RunFrames(30);
+  }
 
  private:
   std::optional<Engine> engine_;

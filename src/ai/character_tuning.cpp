@@ -3,6 +3,25 @@
 #include "platform/content/description.h"
 
 namespace fb {
+namespace {
+
+void DescribeMovementGoals(Description& d, CharacterTuning& tuning) {
+  d.Field("GOAP_GoToRelevancy", tuning.GOAP_GoToRelevancy);
+  d.Field("GOAP_GoToDelay", tuning.GOAP_GoToDelay);
+  d.Field("GOAP_CombatMoveBackwardRelevancy", tuning.GOAP_CombatMoveBackwardRelevancy);
+  d.Field("GOAP_CombatMoveBackwardDelay", tuning.GOAP_CombatMoveBackwardDelay);
+  d.Field("GOAP_CombatMoveForwardRelevancy", tuning.GOAP_CombatMoveForwardRelevancy);
+  d.Field("GOAP_CombatMoveForwardDelay", tuning.GOAP_CombatMoveForwardDelay);
+  d.Field("GOAP_CombatMoveLeftRelevancy", tuning.GOAP_CombatMoveLeftRelevancy);
+  d.Field("GOAP_CombatMoveLeftDelay", tuning.GOAP_CombatMoveLeftDelay);
+  d.Field("GOAP_CombatMoveRightRelevancy", tuning.GOAP_CombatMoveRightRelevancy);
+  d.Field("GOAP_CombatMoveRightDelay", tuning.GOAP_CombatMoveRightDelay);
+  d.Field("GOAP_TeleportRelevancy", tuning.GOAP_TeleportRelevancy);
+  d.Field("GOAP_TeleportDelay", tuning.GOAP_TeleportDelay);
+  d.Field("GOAP_CombatMoveDelay", tuning.GOAP_CombatMoveDelay);
+}
+
+}  // namespace
 
 void CharacterTuning::Describe(Description& d) {
   DescribeBody(d);
@@ -69,16 +88,7 @@ void CharacterTuning::DescribeGoals(Description& d) {
   d.Field("GOAP_BlockDelay", GOAP_BlockDelay);
   d.Field("GOAP_DodgeRelevancy", GOAP_DodgeRelevancy);
   d.Field("GOAP_DodgeDelay", GOAP_DodgeDelay);
-  d.Field("GOAP_GoToRelevancy", GOAP_GoToRelevancy);
-  d.Field("GOAP_GoToDelay", GOAP_GoToDelay);
-  d.Field("GOAP_CombatMoveBackwardRelevancy", GOAP_CombatMoveBackwardRelevancy);
-  d.Field("GOAP_CombatMoveBackwardDelay", GOAP_CombatMoveBackwardDelay);
-  d.Field("GOAP_CombatMoveForwardRelevancy", GOAP_CombatMoveForwardRelevancy);
-  d.Field("GOAP_CombatMoveForwardDelay", GOAP_CombatMoveForwardDelay);
-  d.Field("GOAP_CombatMoveLeftRelevancy", GOAP_CombatMoveLeftRelevancy);
-  d.Field("GOAP_CombatMoveLeftDelay", GOAP_CombatMoveLeftDelay);
-  d.Field("GOAP_CombatMoveRightRelevancy", GOAP_CombatMoveRightRelevancy);
-  d.Field("GOAP_CombatMoveRightDelay", GOAP_CombatMoveRightDelay);
+  DescribeMovementGoals(d, *this);
   d.Field("GOAP_LookAtTargetRelevancy", GOAP_LookAtTargetRelevancy);
   d.Field("GOAP_LookAtTargetDelay", GOAP_LookAtTargetDelay);
   d.Field("GOAP_KillTargetRelevancy", GOAP_KillTargetRelevancy);
@@ -90,9 +100,6 @@ void CharacterTuning::DescribeGoals(Description& d) {
   d.Field("GOAP_ReactToDamageRelevancy", GOAP_ReactToDamageRelevancy);
   d.Field("GOAP_IdleActionRelevancy", GOAP_IdleActionRelevancy);
   d.Field("GOAP_IdleActionDelay", GOAP_IdleActionDelay);
-  d.Field("GOAP_TeleportRelevancy", GOAP_TeleportRelevancy);
-  d.Field("GOAP_TeleportDelay", GOAP_TeleportDelay);
-  d.Field("GOAP_CombatMoveDelay", GOAP_CombatMoveDelay);
 }
 
 }  // namespace fb

@@ -7,7 +7,6 @@
 
 namespace fb {
 
-class Image;
 class VideoPlayer;
 
 enum class AdResult { Finished, Skipped, Failed };

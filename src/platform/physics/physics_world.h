@@ -6,8 +6,6 @@
 
 namespace fb {
 
-class CharacterController;
-
 /// Knows where every enabled collider is, and which character stands in which trigger volume.
 class PhysicsWorld {
  public:

@@ -19,41 +19,53 @@ Value Along(const std::vector<Value>& stops, float share, const Value& otherwise
   return Lerp(stops[index], stops[std::min(index + 1, stops.size() - 1)], place - static_cast<float>(index));
 }
 
+void DescribeTiming(Description& d, Particles& effect) {
+  d.Field("playOnEnable", effect.playOnEnable);
+  d.Field("loop", effect.loop);
+  d.Field("prewarm", effect.prewarm);
+  d.Field("deactivateWhenDone", effect.deactivateWhenDone);
+  d.Field("local", effect.local);
+  d.Field("delay", effect.delay);
+  d.Field("duration", effect.duration);
+  d.Field("burst", effect.burst);
+  d.Field("rate", effect.rate);
+}
+
+void DescribeFlight(Description& d, Particles& effect) {
+  d.Field("shape", effect.shape);
+  d.Field("radius", effect.radius);
+  d.Field("box", effect.box);
+  d.Field("direction", effect.direction);
+  d.Field("spread", effect.spread);
+  d.Field("life", effect.life);
+  d.Field("speed", effect.speed);
+  d.Field("gravity", effect.gravity);
+  d.Field("drag", effect.drag);
+  d.Field("wind", effect.wind);
+  d.Field("flutter", effect.flutter);
+}
+
+void DescribeAppearance(Description& d, Particles& effect) {
+  d.Field("size", effect.size);
+  d.Field("angle", effect.angle);
+  d.Field("spin", effect.spin);
+  d.Field("sizes", effect.sizes);
+  d.Field("colors", effect.colors);
+  d.Field("color", effect.color);
+  d.Field("color2", effect.color2);
+  d.Field("look", effect.look);
+  d.Field("texture", effect.texture);
+  d.Field("facing", effect.facing);
+  d.Field("stretch", effect.stretch);
+  d.Field("additive", effect.additive);
+}
+
 }  // namespace
 
 void Particles::Describe(Description& d) {
-  d.Field("playOnEnable", playOnEnable);
-  d.Field("loop", loop);
-  d.Field("prewarm", prewarm);
-  d.Field("deactivateWhenDone", deactivateWhenDone);
-  d.Field("local", local);
-  d.Field("delay", delay);
-  d.Field("duration", duration);
-  d.Field("burst", burst);
-  d.Field("rate", rate);
-  d.Field("shape", shape);
-  d.Field("radius", radius);
-  d.Field("box", box);
-  d.Field("direction", direction);
-  d.Field("spread", spread);
-  d.Field("life", life);
-  d.Field("speed", speed);
-  d.Field("gravity", gravity);
-  d.Field("drag", drag);
-  d.Field("wind", wind);
-  d.Field("flutter", flutter);
-  d.Field("size", size);
-  d.Field("angle", angle);
-  d.Field("spin", spin);
-  d.Field("sizes", sizes);
-  d.Field("colors", colors);
-  d.Field("color", color);
-  d.Field("color2", color2);
-  d.Field("look", look);
-  d.Field("texture", texture);
-  d.Field("facing", facing);
-  d.Field("stretch", stretch);
-  d.Field("additive", additive);
+  DescribeTiming(d, *this);
+  DescribeFlight(d, *this);
+  DescribeAppearance(d, *this);
   d.Method("Play", this, &Particles::Play);
   d.Method("Stop", this, &Particles::Stop);
 }
@@ -80,7 +92,8 @@ void Particles::WhenDisabled() {
 }
 
 void Particles::Play() {
-  random_ = RandomSource(static_cast<std::uint64_t>(Time::FrameNumber()) * 7919 + Drawable::Live().size() * 104729 + random_.Int(0, 1 << 30));
+  random_ = RandomSource(static_cast<std::uint64_t>(Time::FrameNumber()) * 7919 +
+                         Drawable::Live().size() * 104729 + random_.Int(0, 1 << 30));
   began_ = clock_ + (loop && prewarm ? -life.y : delay);
   nextBurst_ = burst > 0 ? began_ : kNever;
   nextSingle_ = rate > 0 ? began_ : kNever;
@@ -95,7 +108,8 @@ void Particles::Animate() {
 
 void Particles::Advance(float seconds) {
   clock_ += seconds;
-  std::erase_if(particles_, [&](const Particle& particle) { return clock_ - particle.born >= particle.life; });
+  std::erase_if(particles_,
+                [&](const Particle& particle) { return clock_ - particle.born >= particle.life; });
   if (!emitting_) return;
   const double end = loop ? kNever : began_ + duration;
   for (; nextBurst_ <= clock_; nextBurst_ = loop ? nextBurst_ + duration : kNever) {
@@ -112,15 +126,22 @@ Vec3 Particles::DrawInCone(const Vec3& axis, float degrees) {
 }
 
 Ray Particles::DrawStart() {
-  if (shape == Shape::box) return {box * Vec3{Draw({-0.5f, 0.5f}), Draw({-0.5f, 0.5f}), Draw({-0.5f, 0.5f})}, DrawInCone(direction, spread)};
+  if (shape == Shape::box)
+    return {box * Vec3{Draw({-0.5f, 0.5f}), Draw({-0.5f, 0.5f}), Draw({-0.5f, 0.5f})},
+            DrawInCone(direction, spread)};
   const Vec3 outwards = shape == Shape::ring ? FromYaw(Draw({0, 360})) * kForward : DrawInCone(kUp, 180);
-  if (shape == Shape::ring) return {outwards * radius, Normalized(outwards + kUp * std::tan(Radians(Draw({0, std::min(spread, 89.f)}))))};
-  return {outwards * radius * std::sqrt(Draw({0, 1})), shape == Shape::sphere ? outwards : DrawInCone(direction, spread)};
+  if (shape == Shape::ring)
+    return {outwards * radius,
+            Normalized(outwards + kUp * std::tan(Radians(Draw({0, std::min(spread, 89.f)}))))};
+  return {outwards * radius * std::sqrt(Draw({0, 1})),
+          shape == Shape::sphere ? outwards : DrawInCone(direction, spread)};
 }
 
 void Particles::Emit(double born) {
   const Ray start = DrawStart();
-  Particle particle{start.origin, start.direction * Draw(speed), born, Draw(life), Draw(size), Draw(angle), Draw(spin), Draw({0, 1})};
+  Particle particle{
+      start.origin, start.direction * Draw(speed), born, Draw(life), Draw(size), Draw(angle), Draw(spin),
+      Draw({0, 1})};
   if (!local) {
     particle.origin = Object().TransformPoint(particle.origin);
     particle.velocity = Object().Matrix() * Vec4(particle.velocity, 0);
@@ -136,7 +157,8 @@ Ray Particles::MotionOf(const Particle& particle, float age) const {
   const float phase = age * (1.5f + particle.mix) + particle.angle;
   Ray motion{particle.origin + particle.velocity * coasted, particle.velocity * kept};
   if (local) motion = {Object().TransformPoint(motion.origin), Object().Matrix() * Vec4(motion.direction, 0)};
-  motion.origin += kDown * gravity * fallen + wind * age + Vec3(std::sin(phase), 0, std::cos(phase * 0.7f)) * flutter * Clamp01(age);
+  motion.origin += kDown * gravity * fallen + wind * age +
+                   Vec3(std::sin(phase), 0, std::cos(phase * 0.7f)) * flutter * Clamp01(age);
   motion.direction += kDown * gravity * coasted + wind;
   return motion;
 }

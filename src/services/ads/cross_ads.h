@@ -12,7 +12,6 @@ class Button;
 class Image;
 class ObjectTemplate;
 class Text;
-class Texture;
 
 /// Another game of ours.
 struct GameInfoAds {

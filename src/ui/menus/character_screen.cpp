@@ -17,6 +17,28 @@
 #include "ui/menus/ui_menu_controll.h"
 
 namespace fb {
+namespace {
+
+void DescribeSlots(Description& d, UICharacterItemEquip& screen) {
+  d.Field("m_slotWeapon", screen.slots[0]);
+  d.Field("m_SlotPant", screen.slots[1]);
+  d.Field("m_SlotShirt", screen.slots[2]);
+  d.Field("m_SlotHat", screen.slots[3]);
+  d.Field("m_btSlotWeapon", screen.slotButtons[0]);
+  d.Field("m_btSlotPant", screen.slotButtons[1]);
+  d.Field("m_btSlotShirt", screen.slotButtons[2]);
+  d.Field("m_btSlotHat", screen.slotButtons[3]);
+}
+
+void DescribeBorders(Description& d, UICharacterItemEquip& screen) {
+  d.Field("m_BoderCharacterSamura", screen.borders[0]);
+  d.Field("m_BoderCharacterdualelf", screen.borders[1]);
+  d.Field("m_BoderCharacterWarrior", screen.borders[2]);
+  d.Field("m_BoderCharacterTwoHand", screen.borders[3]);
+  d.Field("m_BoderCharacterAssasin", screen.borders[4]);
+}
+
+}  // namespace
 
 void UIStatCharacter::Describe(Description& d) {
   base.Describe(d, {"m_txtBaseHP", "txtBaseAtk", "m_txtBaseArmor", "m_txtBaseMP", "m_txtAtkSpeedBase",
@@ -43,19 +65,8 @@ void UIStatCharacter::ShowBonus(const DataPlayer& bonus) const {
 void UISlotEquip::Describe(Description& d) { d.Field("m_IconItem", m_IconItem); }
 
 void UICharacterItemEquip::Describe(Description& d) {
-  d.Field("m_slotWeapon", slots[0]);
-  d.Field("m_SlotPant", slots[1]);
-  d.Field("m_SlotShirt", slots[2]);
-  d.Field("m_SlotHat", slots[3]);
-  d.Field("m_btSlotWeapon", slotButtons[0]);
-  d.Field("m_btSlotPant", slotButtons[1]);
-  d.Field("m_btSlotShirt", slotButtons[2]);
-  d.Field("m_btSlotHat", slotButtons[3]);
-  d.Field("m_BoderCharacterSamura", borders[0]);
-  d.Field("m_BoderCharacterdualelf", borders[1]);
-  d.Field("m_BoderCharacterWarrior", borders[2]);
-  d.Field("m_BoderCharacterTwoHand", borders[3]);
-  d.Field("m_BoderCharacterAssasin", borders[4]);
+  DescribeSlots(d, *this);
+  DescribeBorders(d, *this);
   d.Field("m_InfoItem", m_InfoItem);
   d.Field("m_UiStatCharacter", m_UiStatCharacter);
   d.Field("m_UISkill", m_UISkill);

@@ -11,40 +11,55 @@
 #include "platform/render/mesh_renderer.h"
 
 namespace fb {
+namespace {
+
+void DescribeFrontPage(Description& d, MainMenu& menu) {
+  d.Field("MainLine", menu.MainLine);
+  d.Field("MainBackground", menu.MainBackground);
+  d.Field("SinglePlayer", menu.SinglePlayer);
+  d.Field("Dojo", menu.Dojo);
+  d.Field("Chapters", menu.Chapters);
+  d.Field("Help", menu.Help);
+  d.Field("MoreGames", menu.MoreGames);
+  d.Field("ALBackground", menu.ALBackground);
+  d.Field("Achievements", menu.Achievements);
+  d.Field("Leaderboards", menu.Leaderboards);
+  d.Field("GameCenter", menu.GameCenter);
+}
+
+void DescribeSubmenus(Description& d, MainMenu& menu) {
+  d.Field("GameTitle", menu.GameTitle);
+  d.Field("GameBackground", menu.GameBackground);
+  d.Field("GameResume", menu.GameResume);
+  d.Field("GameEasy", menu.GameEasy);
+  d.Field("GameNormal", menu.GameNormal);
+  d.Field("GameHard", menu.GameHard);
+  d.Field("DojoTitle", menu.DojoTitle);
+  d.Field("DojoBackground", menu.DojoBackground);
+  d.Field("DojoResume", menu.DojoResume);
+  d.Field("DojoNew", menu.DojoNew);
+  d.Field("ChaptersTitle", menu.ChaptersTitle);
+  d.Field("ChaptersBackground", menu.ChaptersBackground);
+  d.Field("ChaptersLocked", menu.ChaptersLocked);
+  d.Field("Back", menu.Back);
+}
+
+void DescribeSounds(Description& d, MainMenu& menu) {
+  d.Field("SoundsButton", menu.SoundsButton);
+  d.Field("SoundMainMenuIn", menu.SoundMainMenuIn);
+  d.Field("SoundMainMenuOut", menu.SoundMainMenuOut);
+  d.Field("SoundSubMenuIn", menu.SoundSubMenuIn);
+  d.Field("SoundSubMenuOut", menu.SoundSubMenuOut);
+}
+
+}  // namespace
 
 void MainMenu::Describe(Description& d) {
-  d.Field("MainLine", MainLine);
-  d.Field("MainBackground", MainBackground);
-  d.Field("SinglePlayer", SinglePlayer);
-  d.Field("Dojo", Dojo);
-  d.Field("Chapters", Chapters);
-  d.Field("Help", Help);
-  d.Field("MoreGames", MoreGames);
-  d.Field("ALBackground", ALBackground);
-  d.Field("Achievements", Achievements);
-  d.Field("Leaderboards", Leaderboards);
-  d.Field("GameCenter", GameCenter);
-  d.Field("GameTitle", GameTitle);
-  d.Field("GameBackground", GameBackground);
-  d.Field("GameResume", GameResume);
-  d.Field("GameEasy", GameEasy);
-  d.Field("GameNormal", GameNormal);
-  d.Field("GameHard", GameHard);
-  d.Field("DojoTitle", DojoTitle);
-  d.Field("DojoBackground", DojoBackground);
-  d.Field("DojoResume", DojoResume);
-  d.Field("DojoNew", DojoNew);
-  d.Field("ChaptersTitle", ChaptersTitle);
-  d.Field("ChaptersBackground", ChaptersBackground);
-  d.Field("ChaptersLocked", ChaptersLocked);
-  d.Field("Back", Back);
+  DescribeFrontPage(d, *this);
+  DescribeSubmenus(d, *this);
   d.Field("Loading", Loading);
   d.Field("Chapter", Chapter);
-  d.Field("SoundsButton", SoundsButton);
-  d.Field("SoundMainMenuIn", SoundMainMenuIn);
-  d.Field("SoundMainMenuOut", SoundMainMenuOut);
-  d.Field("SoundSubMenuIn", SoundSubMenuIn);
-  d.Field("SoundSubMenuOut", SoundSubMenuOut);
+  DescribeSounds(d, *this);
   d.Method("FadeIn", this, &MainMenu::FadeIn);
   d.Method("GameCenterPlayerLog", this, &MainMenu::GameCenterPlayerLog);
   d.Method("GameCenterNotSupported", this, &MainMenu::GameCenterNotSupported);

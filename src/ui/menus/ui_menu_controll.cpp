@@ -14,6 +14,22 @@
 #include "ui/play/ui_pause.h"
 
 namespace fb {
+namespace {
+
+void DescribePlayButtons(Description& d, UIMenuControll& menu) {
+  d.Method("PlayClick", &menu, &UIMenuControll::PlayClick);
+  d.Method("Back", &menu, &UIMenuControll::Back);
+  d.Method("LevelEasy", &menu, &UIMenuControll::LevelEasy);
+  d.Method("LevelNormal", &menu, &UIMenuControll::LevelNormal);
+  d.Method("LevelHard", &menu, &UIMenuControll::LevelHard);
+  d.Method("YesQuestionNewGame", &menu, &UIMenuControll::YesQuestionNewGame);
+  d.Method("ResumesingleGame", &menu, &UIMenuControll::ResumesingleGame);
+  d.Method("ResumeArenaGame", &menu, &UIMenuControll::ResumeArenaGame);
+  d.Method("ArenaMode", &menu, &UIMenuControll::ArenaMode);
+  d.Method("OpenMap", &menu, &UIMenuControll::OpenMap);
+}
+
+}  // namespace
 
 void UIMenuControll::Describe(Description& d) {
   d.Field("m_panelPlay", m_panelPlay);
@@ -29,16 +45,7 @@ void UIMenuControll::Describe(Description& d) {
   d.Field("m_txtGemcurr", m_txtGemcurr);
   d.Field("m_btInventory", m_btInventory);
   d.Method("SoundClick", this, &UIMenuControll::SoundClick);
-  d.Method("PlayClick", this, &UIMenuControll::PlayClick);
-  d.Method("Back", this, &UIMenuControll::Back);
-  d.Method("LevelEasy", this, &UIMenuControll::LevelEasy);
-  d.Method("LevelNormal", this, &UIMenuControll::LevelNormal);
-  d.Method("LevelHard", this, &UIMenuControll::LevelHard);
-  d.Method("YesQuestionNewGame", this, &UIMenuControll::YesQuestionNewGame);
-  d.Method("ResumesingleGame", this, &UIMenuControll::ResumesingleGame);
-  d.Method("ResumeArenaGame", this, &UIMenuControll::ResumeArenaGame);
-  d.Method("ArenaMode", this, &UIMenuControll::ArenaMode);
-  d.Method("OpenMap", this, &UIMenuControll::OpenMap);
+  DescribePlayButtons(d, *this);
   d.Method("ShowGameObject", this, &UIMenuControll::ShowGameObject);
   d.Method("CloseGameObject", this, &UIMenuControll::CloseGameObject);
   d.Method("ShowPopup", this, &UIMenuControll::ShowPopup);
