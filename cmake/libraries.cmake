@@ -19,5 +19,5 @@ target_link_libraries(platform_libraries INTERFACE tinygltf)
 library_group(bake_libraries yaml-cpp librsvg-2.0 cairo fluidsynth sndfile stb theoraenc theoradec ogg libzip)
 target_link_libraries(bake_libraries INTERFACE tinygltf)
 
-library_group(test_libraries gtest_main gmock libbson-1.0 cpp-httplib)
+library_group(test_libraries gtest_main gmock libbson-1.0 cpp-httplib openssl)
 library_group(bench_libraries benchmark)
