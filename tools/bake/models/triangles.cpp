@@ -59,7 +59,7 @@ void AddPolygon(Triangles& to, Points outline, const Color& color) {
   while (outline.size() >= 3) {
     std::size_t first = 0;
     while (first < outline.size() - 1 && !IsEar(outline, first, normal)) ++first;
-    std::ranges::rotate(outline, outline.begin() + first);
+    std::rotate(outline.begin(), outline.begin() + first, outline.end());
     AddTriangle(to, outline[0], outline[1], outline[2], color);
     outline.erase(outline.begin() + 1);
   }
@@ -90,7 +90,8 @@ Triangles WithBackFaces(Triangles front) {
   TurnInsideOut(back);
   // Sides that shared their corners would have no outward direction for an outline to grow in.
   Smooth(back);
-  ForEachCorner(back, [](Corner& corner) { corner.position += std::exchange(corner.normal, kZero) * 0.002f; });
+  ForEachCorner(back,
+                [](Corner& corner) { corner.position += std::exchange(corner.normal, kZero) * 0.002f; });
   Append(front, back);
   return front;
 }
