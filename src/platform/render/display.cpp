@@ -1,5 +1,7 @@
 #include "platform/render/display.h"
 
+#include <malloc.h>
+
 #include "platform/device/device.h"
 #include "platform/render/gl/renderer.h"
 
@@ -11,10 +13,23 @@ bool DrawsInSoftware() {
   return name.find("llvmpipe") != name.npos || name.find("softpipe") != name.npos;
 }
 
+/// The driver's pictures come and go by the megabyte. Left to itself the allocator learns to keep them among
+/// the small blocks, where the holes they leave are never given back.
+void KeepLargeBlocksApart() {
+  constexpr int kMegabyte = 1 << 20;
+  mallopt(M_MMAP_THRESHOLD, 2 * kMegabyte);
+  mallopt(M_TRIM_THRESHOLD, 8 * kMegabyte);
+}
+
 }  // namespace
 
 Display::Display(bool shown)
-    : window_(shown), shown_(shown), inSoftware_(DrawsInSoftware()), renderer_(std::make_unique<gl::Renderer>()) {}
+    : window_(shown),
+      shown_(shown),
+      inSoftware_(DrawsInSoftware()),
+      renderer_(std::make_unique<gl::Renderer>()) {
+  KeepLargeBlocksApart();
+}
 
 Display::~Display() = default;
 
