@@ -1,6 +1,7 @@
 #include "ai/agent_action.h"
 
 #include "ai/agent.h"
+#include "ai/pool_stock.h"
 
 namespace fb {
 namespace {
@@ -16,6 +17,7 @@ ObjectPool<AgentAction>& PoolOf(E_Type type) { return pools.at(static_cast<std::
 
 template <class... Kinds>
 AgentAction* TakeOneOf(E_Type type) {
+  [[maybe_unused]] static const bool stocked = ((Stock<Kinds>(PoolOf(Kinds::kType)), ...), true);
   AgentAction* action = nullptr;
   ((Kinds::kType == type && (action = &PoolOf(type).Take<Kinds>())) || ...);
   return action;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ai/pool_stock.h"
 #include "platform/device/log.h"
 #include "platform/scene/time.h"
 
@@ -41,6 +42,7 @@ std::string Fact::ToString() const {
 }
 
 Fact& FactsFactory::Create(Fact::E_FactType type) {
+  [[maybe_unused]] static const bool stocked = (Stock<Fact>(facts, type), true);
   Fact& fact = facts.Take(type);
   fact.FactType = type;
   return fact;

@@ -26,6 +26,18 @@ Member& Request(std::vector<Ref<Member>>& pool, const Asset<ObjectTemplate>& pre
   return *pool.emplace_back(&made);
 }
 
+/// Adds inactive members, so that a crowded fight need not build any.
+template <class Member>
+void Fill(std::vector<Ref<Member>>& pool, const Asset<ObjectTemplate>& prefab, std::size_t count) {
+  while (prefab && pool.size() < count) {
+    SceneObject& made = prefab->Instantiate(kZero, kNoRotation);
+    // It takes its memory when it is first active.
+    made.SetActive(true);
+    made.SetActive(false);
+    pool.push_back(made.Get<Member>());
+  }
+}
+
 SceneObject& Play(Particles& effect) {
   effect.Play();
   return effect.Object();
@@ -58,6 +70,13 @@ void PoolingManager::Describe(Description& d) {
   d.Field("m_prefabTextFloating", m_prefabTextFloating);
   d.Field("m_PrefabEffectBlockSword", m_PrefabEffectBlockSword);
   d.Field("m_PrefabSkill1_dualPlayer", m_PrefabSkill1_dualPlayer);
+}
+
+void PoolingManager::WhenStarted() {
+  Fill(m_listDameText, m_prefabTextFloating, 32);
+  Fill(m_ListbloodEffectSmall, m_PrefabSmallBlood, 24);
+  Fill(m_ListbloodEffectBig, m_PrefabBigBlood, 8);
+  Fill(m_ListEffectBlockSword, m_PrefabEffectBlockSword, 8);
 }
 
 SceneObject& PoolingManager::PoolingDamageText(const Vec3& position, const Quat& rotation, float value,

@@ -19,6 +19,7 @@ class PoolingManager : public Component {
 
   void Describe(Description& d) override;
   void WhenCreated() override { m_instance = this; }
+  void WhenStarted() override;
 
   SceneObject& PoolingDamageText(const Vec3& position, const Quat& rotation, float value, TypetextFloat kind);
   SceneObject& PoolingSmallBlood(const Vec3& position, const Vec3& eulerAngles);
