@@ -1,5 +1,6 @@
 #include "bake/places/floors.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/math/random.h"
@@ -8,6 +9,9 @@ namespace fb::bake {
 namespace {
 
 using Outline = std::vector<Vec2>;
+
+/// How far below its tiles a floor is closed by a sheet in the colour of the joints.
+constexpr float kJointDepth = 0.012f;
 
 /// Keeps what lies to the right of the line from a to b.
 Outline Cut(const Outline& outline, const Vec2& a, const Vec2& b) {
@@ -36,7 +40,7 @@ class FloorLayer {
     const float rows = std::max(1.0f, std::round(2 * half.y / (Climbs() ? kTread : floor_.tile.y)));
     for (float row = 0; row < rows; ++row)
       LayRow(Lerp(-half.y, half.y, row / rows), Lerp(-half.y, half.y, (row + 1) / rows), row);
-    if (!Climbs()) AddOutline(corners_, area_.Center().y - 0.012f, floor_.joints);
+    if (!Climbs()) AddOutline(corners_, area_.Center().y - kJointDepth, floor_.joints);
     if (floor_.raised > 0) AddSides();
   }
 
@@ -92,7 +96,7 @@ class FloorLayer {
   void AddStepFaces(float near, float far, float height) {
     const float half = area_.Extent().x / 2;
     const Outline tread{{-half, far}, {half, far}, {half, near}, {-half, near}};
-    AddOutline(tread, height - 0.012f, floor_.joints);
+    AddOutline(tread, height - kJointDepth, floor_.joints);
     for (std::size_t i = 0; i < 4; ++i) {
       AddCurtain(AtHeight(OnMap(area_.FromLocal(tread[i])), height),
                  AtHeight(OnMap(area_.FromLocal(tread[(i + 1) % 4])), height), 0.5f,
@@ -127,6 +131,16 @@ Triangles LayFloors(const Plan& plan, const Terrain& terrain) {
     if (area.floor.IsLaid()) FloorLayer(area, terrain, area.IsWay() ? -0.014f : 0, faces).Lay();
   }
   return faces;
+}
+
+bool IsUnderFloor(const Plan& plan, const Triangle& face) {
+  return std::ranges::any_of(plan.areas, [&](const Area& area) {
+    if (area.IsWay() || !area.floor.IsLaid() || area.floor.raised > 0) return false;
+    return std::ranges::all_of(face.corners, [&](const Corner& corner) {
+      const float depth = area.at.y - corner.position.y;
+      return depth > kJointDepth + 0.001f && area.DistanceTo(OnMap(corner.position)) < -depth;
+    });
+  });
 }
 
 }  // namespace fb::bake

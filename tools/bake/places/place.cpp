@@ -9,9 +9,6 @@
 namespace fb::bake {
 namespace {
 
-/// Each patch of this size is one draw call, and is culled by itself.
-constexpr float kPatch = 7;
-
 ModelData InPatches(const Triangles& triangles, float size) {
   std::map<std::string, Triangles> patches;
   for (const Triangle& triangle : triangles) {
@@ -43,12 +40,13 @@ void BakePlace(Job& job) {
   Triangles scenery = terrain.Land();
   Append(scenery, LayFloors(plan, terrain));
   Append(scenery, Dresser(plan, terrain, shadows).Dress(walls));
+  std::erase_if(scenery, [&](const Triangle& face) { return IsUnderFloor(plan, face); });
 
   Data place;
   Data& objects = place.Set("children", BuildColliders(plan, terrain, walls));
-  AddModel(job, objects, "scenery", scenery, kPatch);
-  AddModel(job, objects, "water", terrain.Water(), 2 * kPatch);
-  AddModel(job, objects, "shadow", shadows.Outline(), 2 * kPatch);
+  AddModel(job, objects, "scenery", scenery, plan.patch);
+  AddModel(job, objects, "water", terrain.Water(), 2 * plan.patch);
+  AddModel(job, objects, "shadow", shadows.Outline(), 2 * plan.patch);
   job.Write(job.Stem() + ".object.json", place.ToJson());
 }
 

@@ -64,6 +64,8 @@ void Plan::Describe(Description& d) {
   d.Field("waterLevel", waterLevel);
   d.Field("water", water);
   d.Field("sunTurn", sunTurn);
+  d.Field("patch", patch);
+  d.Field("grain", grain);
   d.Field("areas", areas);
   d.Field("hollows", hollows);
   d.Field("props", props);

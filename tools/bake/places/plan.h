@@ -116,6 +116,10 @@ struct Plan {
   std::array<Color, 2> water{};
   /// Where the sunlight goes: [pitch, yaw, 0], as in the scene's Lighting.
   Quat sunTurn = FromEuler({52, 40, 0});
+  /// Each square of scenery of this size is one draw call, and is culled by itself.
+  float patch = 7;
+  /// Above 1 the land and the outlines of shadows are made of fewer, larger faces.
+  float grain = 1;
   std::vector<Area> areas;
   std::vector<Hollow> hollows;
   std::vector<PlacedProp> props;

@@ -20,8 +20,9 @@ float Side(const Vec2& a, const Vec2& b, const Vec2& p) {
 Shadows::Shadows(const Plan& plan, const Terrain& terrain)
     : plan_(plan),
       terrain_(terrain),
+      dot_(kDot * plan.grain),
       origin_(terrain.bounds.x, terrain.bounds.y),
-      size_(Vec2(terrain.bounds.width, terrain.bounds.height) / kDot),
+      size_(Vec2(terrain.bounds.width, terrain.bounds.height) / dot_),
       dark_(static_cast<std::size_t>(size_.x * size_.y)) {}
 
 void Shadows::Cast(const Triangle& face, float groundHeight) {
@@ -31,7 +32,7 @@ void Shadows::Cast(const Triangle& face, float groundHeight) {
     p[i] = (OnMap(face.corners[i].position +
                   light * (std::max(0.0f, face.corners[i].position.y - groundHeight) / -light.y)) -
             origin_) /
-           kDot;
+           dot_;
   }
   const IVec2 least = glm::max(IVec2(glm::min(p[0], glm::min(p[1], p[2]))), 0);
   const IVec2 most = glm::min(IVec2(glm::max(p[0], glm::max(p[1], p[2]))), size_ - 1);
@@ -55,7 +56,7 @@ float Shadows::Coverage(IVec2 node) const {
 }
 
 Vec3 Shadows::PointAt(const Vec2& node) const {
-  const Vec2 place = origin_ + node * (kDot * kDotsANode);
+  const Vec2 place = origin_ + node * (dot_ * kDotsANode);
   const Area* area = terrain_.AreaAt(place);
   const float lift = area && area->from.y == area->to.y ? 0.015f : 0.1f;
   return AtHeight(place, std::max(terrain_.SurfaceHeight(place), plan_.waterLevel) + lift);
@@ -81,7 +82,7 @@ Triangles Shadows::Outline() const {
   const IVec2 nodes = size_ / kDotsANode - kLongestRun - 2;
   for (IVec2 node(1); node.y < nodes.y; ++node.y) {
     for (node.x = 1; node.x < nodes.x; ++node.x) {
-      if (terrain_.DistanceToGround(origin_ + Vec2(node * kDotsANode) * kDot) > kReach) continue;
+      if (terrain_.DistanceToGround(origin_ + Vec2(node * kDotsANode) * dot_) > kReach) continue;
       int run = 0;
       while (run < kLongestRun && IsFull(node + IVec2(run, 0))) ++run;
       if (run == 0) {

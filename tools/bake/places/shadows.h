@@ -22,6 +22,8 @@ class Shadows {
 
   const Plan& plan_;
   const Terrain& terrain_;
+  /// Metres from one dot to the next.
+  float dot_;
   Vec2 origin_;
   IVec2 size_;
   std::vector<bool> dark_;

@@ -83,8 +83,10 @@ float Terrain::LandHeight(const Vec2& place) const {
   float sum = 0, weights = 0, nearest = 1e6f, ceiling = 1e6f;
   for (const Area& area : plan_.areas) {
     const float distance = std::max(0.0f, area.DistanceTo(place)), floor = area.HeightAt(place);
-    const float weight = (ShapesLand(area) ? 1 : 0.02f) / ((distance + 0.05f) * (distance + 0.05f) * (distance + 0.05f));
-    if (distance < kCell && (ShapesLand(area) || distance == 0)) ceiling = std::min(ceiling, floor - area.floor.raised);
+    const float weight =
+        (ShapesLand(area) ? 1 : 0.02f) / ((distance + 0.05f) * (distance + 0.05f) * (distance + 0.05f));
+    if (distance < kCell && (ShapesLand(area) || distance == 0))
+      ceiling = std::min(ceiling, floor - area.floor.raised);
     sum += (floor - area.floor.raised) * weight;
     weights += weight;
     if (ShapesLand(area)) nearest = std::min(nearest, distance);
@@ -162,7 +164,7 @@ Triangles Terrain::Land() const {
       for (Corner& corner : face.corners) corner.normal = kZero;
     }
   };
-  VisitCells(kCell, [&](const std::array<Vec2, 4>& cell) {
+  VisitCells(kCell * plan_.grain, [&](const std::array<Vec2, 4>& cell) {
     std::array<Vec3, 4> p;
     for (int i = 0; i < 4; ++i) p[i] = AtHeight(cell[i], LandHeight(cell[i]));
     addFace({p[0], p[1], p[2]});
