@@ -8,6 +8,9 @@
 namespace fb {
 namespace {
 
+/// More than a crowded fight has, so that the list need not grow in one.
+constexpr std::size_t kRoom = 2048;
+
 std::vector<Drawable*> live;
 
 }  // namespace
@@ -21,6 +24,7 @@ void Drawable::UpdateVisibility() {
 }
 
 void Drawable::WhenEnabled() {
+  live.reserve(kRoom);
   slot_ = live.size();
   live.push_back(this);
 }
