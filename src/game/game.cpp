@@ -16,13 +16,16 @@
 namespace fb {
 namespace {
 
-constexpr std::array kStoryLevels{"level01", "level02", "level03", "level04", "level05", "level06", "level07"};
+constexpr std::array kStoryLevels{"level01", "level02", "level03", "level04",
+                                  "level05", "level06", "level07"};
 constexpr const char* kArenaScene = "dojo";
 constexpr const char* kTutorialSeenKey = "firstTime";
 constexpr int kArenaMoney = 200000;
 constexpr float kComboSeconds = 3;
 
-Vec2 LoadOffset(const std::string& key) { return {Settings::GetFloat(key + "X"), Settings::GetFloat(key + "Y")}; }
+Vec2 LoadOffset(const std::string& key) {
+  return {Settings::GetFloat(key + "X"), Settings::GetFloat(key + "Y")};
+}
 
 void SaveOffset(const std::string& key, const Vec2& offset) {
   Settings::SetFloat(key + "X", offset.x);

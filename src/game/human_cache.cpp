@@ -63,7 +63,7 @@ void HumanCache::Describe(Description& d) {
   d.Field("MaxCount", MaxCount);
 }
 
-bool HumanCache::LoadPrefab(const std::string& path) {
+bool HumanCache::LoadTemplate(const std::string& path) {
   Prefab = Assets::Load<ObjectTemplate>(path);
   if (!Prefab) Log::Error("the cache of {} has no template \"{}\"", EnumName(EnemyType), path);
   return Prefab != nullptr;
@@ -81,7 +81,7 @@ SceneObject& HumanCache::AddCopy(Copies& copies, int number) const {
 void LiveHumanCache::Init() {
   const char* name = TemplateName(EnemyType);
   if (!name) return Log::Error("HumanCache::Init -  Unknow enemy type");
-  if (!LoadPrefab(std::string("Enemies/TypesEnemy/") + name)) return;
+  if (!LoadTemplate(std::string("Enemies/TypesEnemy/") + name)) return;
   for (int i = 0; i < MaxCount; ++i) AddCopy(Cache, i).Get<Agent>()->EnemyType = EnemyType;
 }
 
@@ -95,7 +95,7 @@ void DeadHumanCache::Describe(Description& d) {
 
 void DeadHumanCache::Init() {
   for (int kind = 0; kind < std::ssize(Cache); ++kind) {
-    if (!LoadPrefab(m_deathResouce->resourcesDeath.at(kind))) continue;
+    if (!LoadTemplate(m_deathResouce->resourcesDeath.at(kind))) continue;
     for (int i = 0; i < MaxCount; ++i) AddCopy(Cache[kind], kind);
   }
 }

@@ -27,7 +27,7 @@ struct HumanCache {
   int MaxCount = 0;
 
  protected:
-  bool LoadPrefab(const std::string& path);
+  bool LoadTemplate(const std::string& path);
   SceneObject& AddCopy(Copies& copies, int number) const;
 };
 

@@ -28,7 +28,9 @@ void LoadNextLevel::Describe(Description& d) {
   d.Field("Delay", Delay);
 }
 
-void LoadNextLevel::Check(ContentCheck& check) const { check.Require(!NextLevel.empty(), "NextLevel must be set"); }
+void LoadNextLevel::Check(ContentCheck& check) const {
+  check.Require(!NextLevel.empty(), "NextLevel must be set");
+}
 
 void LoadNextLevel::WhenTriggerEntered(Collider& other) {
   if (Player::Is(other)) Run(LeaveLevel(NextLevel, LastMission, Delay));

@@ -42,8 +42,8 @@ void Loadingscene::ShowProgress(float progress) {
   Log::Info("Pro :{}", progress);
   m_loading->SetValue(Clamp01(progress / BackgroundLoad::kReady));
   m_Text->text = progress >= BackgroundLoad::kReady
-                      ? "Loading : 100 %"
-                      : fmt::format("Loading : {:0>2}%", FixedText(progress * 100, 0));
+                     ? "Loading : 100 %"
+                     : fmt::format("Loading : {:0>2}%", FixedText(progress * 100, 0));
 }
 
 }  // namespace fb

@@ -12,7 +12,8 @@ void Mission::SetNewMusic(Asset<AudioClip> clip, float volume, float fadeOutTime
 
 void Mission::PlayCalmMusic() {
   const SoundDataManager& sounds = *SoundDataManager::Instance;
-  SetNewMusic(sounds.CalmMusic, sounds.CalmMusicVolume, sounds.CalmMusicFadeOutTime, sounds.CalmMusicFadeInTime);
+  SetNewMusic(sounds.CalmMusic, sounds.CalmMusicVolume, sounds.CalmMusicFadeOutTime,
+              sounds.CalmMusicFadeInTime);
 }
 
 void Mission::PlayActionMusic() {
@@ -23,7 +24,8 @@ void Mission::PlayActionMusic() {
 
 void Mission::FadeOutMusic(float time) { Run(Silence(time), "FadeOutMusic"); }
 
-Sequence Mission::FadeOutInMusic(Asset<AudioClip> clip, float musicVolume, float fadeOutTime, float fadeIntime) {
+Sequence Mission::FadeOutInMusic(Asset<AudioClip> clip, float musicVolume, float fadeOutTime,
+                                 float fadeIntime) {
   if (Music->IsPlaying()) {
     co_await Silence(fadeOutTime);
     co_await EndOfFrame();

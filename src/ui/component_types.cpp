@@ -3,6 +3,7 @@
 #include "platform/scene/component_registry.h"
 #include "ui/menus/character_preview.h"
 #include "ui/menus/character_screen.h"
+#include "ui/menus/currencies.h"
 #include "ui/menus/item_panels.h"
 #include "ui/menus/loading_bar.h"
 #include "ui/menus/main_menu.h"
@@ -11,7 +12,6 @@
 #include "ui/menus/ui_options.h"
 #include "ui/menus/ui_upgrade_items.h"
 #include "ui/menus/world_map.h"
-#include "ui/menus/currencies.h"
 #include "ui/overlay/gui_manager.h"
 #include "ui/overlay/readouts.h"
 #include "ui/overlay/ui_manager.h"
@@ -35,7 +35,8 @@ void RegisterUiTypes() {
                          OptionLanguages, UIUpgradeItems, MapControll, MapClick, ExitMapClick>();
   ComponentRegistry::Add<SpriteManager, SpriteUI, SpriteEffectsManager, GuiManager, UIManagerMonoAdapter>();
   ComponentRegistry::Add<FpsCounter, GuiTextDebug, Currencies, ScoreManager>();
-  ComponentRegistry::Add<UIObject, UIIngame, UIPause, PanelDeathArena, ArenaUI, UICharacterIngame, UIControllCharacter, UIControllCombat, SkillCountdown, HealthBossUI>();
+  ComponentRegistry::Add<UIObject, UIIngame, UIPause, PanelDeathArena, ArenaUI, UICharacterIngame,
+                         UIControllCharacter, UIControllCombat, SkillCountdown, HealthBossUI>();
 }
 
 }  // namespace fb

@@ -14,10 +14,16 @@ using Event = E_EventTypes;
 
 constexpr float kLethal = 1e6f;
 
-void Blow(Agent& attacker, Agent& victim, float damage) { victim.ReceiveDamage(attacker, E_WeaponType::Katana, damage, {}); }
-void Arrow(Agent& attacker, Agent& victim, float damage) { victim.ReceiveRangeDamage(&attacker, damage, kForward); }
+void Blow(Agent& attacker, Agent& victim, float damage) {
+  victim.ReceiveDamage(attacker, E_WeaponType::Katana, damage, {});
+}
+void Arrow(Agent& attacker, Agent& victim, float damage) {
+  victim.ReceiveRangeDamage(&attacker, damage, kForward);
+}
 void Trap(Agent&, Agent& victim, float damage) { victim.ReceiveEnviromentDamage(damage, kForward); }
-void Blocked(Agent& attacker, Agent& victim, float damage) { victim.ReceiveBlockedHit(attacker, E_WeaponType::Katana, damage, {}); }
+void Blocked(Agent& attacker, Agent& victim, float damage) {
+  victim.ReceiveBlockedHit(attacker, E_WeaponType::Katana, damage, {});
+}
 
 int Gold() { return Settings::GetInt(ManagerPlayerPref::Gold); }
 int Gems() { return Settings::GetInt(ManagerPlayerPref::Gems); }
@@ -41,10 +47,14 @@ TEST_F(DamageTest, ArmourDifficultyAndLuckDecideWhatAHitOfTenTakes) {
     E_GameDifficulty difficulty;
     float armor, avoid, taken;
     Event event;
-  } cases[] = {{Blow, false, Normal, 2, 100, 8, Event::Hit},     {Blow, false, Easy, 2, 0, 9.6f, Event::Hit},
-               {Blow, false, Hard, 30, 0, 0, Event::Hit},        {Blow, true, Easy, 2, 0, 6.4f, Event::Hit},
-               {Blow, true, Hard, 2, 100, 0, Event::None},       {Arrow, true, Easy, 2, 100, 6.4f, Event::Hit},
-               {Arrow, true, Hard, 2, 0, 8, Event::Hit},         {Trap, true, Easy, 2, 100, 10, Event::Hit},
+  } cases[] = {{Blow, false, Normal, 2, 100, 8, Event::Hit},
+               {Blow, false, Easy, 2, 0, 9.6f, Event::Hit},
+               {Blow, false, Hard, 30, 0, 0, Event::Hit},
+               {Blow, true, Easy, 2, 0, 6.4f, Event::Hit},
+               {Blow, true, Hard, 2, 100, 0, Event::None},
+               {Arrow, true, Easy, 2, 100, 6.4f, Event::Hit},
+               {Arrow, true, Hard, 2, 0, 8, Event::Hit},
+               {Trap, true, Easy, 2, 100, 10, Event::Hit},
                {Blocked, false, Normal, 2, 0, 0, Event::HitBlocked}};
   Agent& enemy = Spawn(E_EnemyType::Peasant_Normal, {0, 0, 3});
   for (const auto& row : cases) {

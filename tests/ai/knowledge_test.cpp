@@ -1,5 +1,5 @@
-#include "ai/memory.h"
 #include "ai/agent_action.h"
+#include "ai/memory.h"
 #include "support/engine_test.h"
 
 namespace fb::test {
@@ -10,7 +10,8 @@ using Order = AgentOrder::E_OrderType;
 
 TEST(WorldStateTest, CountsDifferencesBothWaysAndUnsatisfiedKeysOneWay) {
   const WorldState wanted{{E_ALERTED, true}, {E_IDLING, false}, {E_IN_BLOCK, false}, {E_IN_DODGE, false}};
-  const WorldState actual{{E_ALERTED, true}, {E_IDLING, true}, {E_IN_BLOCK, 0}, {E_TELEPORT, true}, {MoveToLeft, true}};
+  const WorldState actual{
+      {E_ALERTED, true}, {E_IDLING, true}, {E_IN_BLOCK, 0}, {E_TELEPORT, true}, {MoveToLeft, true}};
   EXPECT_EQ(wanted.GetNumUnsatisfiedWorldStateProps(actual), 3);
   EXPECT_EQ(wanted.GetNumWorldStateDifferences(actual), 5);
   EXPECT_EQ(actual.GetNumWorldStateDifferences(wanted), 5);
@@ -84,7 +85,8 @@ TEST_F(PoolsTest, TheEndOfASceneTakesEverythingBack) {
   EXPECT_EQ(AgentActionFactory::Create(AgentActionFactory::E_Type::E_ATTACK_JUMP), nullptr);
   EXPECT_EQ(Logged(LogLevel::Error, "no AgentAction to create"), 1);
   const auto handedOut = [] {
-    return AgentActionFactory::CountInAction() + AgentOrderFactory::CountInAction() + FactsFactory::CountInAction();
+    return AgentActionFactory::CountInAction() + AgentOrderFactory::CountInAction() +
+           FactsFactory::CountInAction();
   };
   EXPECT_EQ(handedOut(), 3u);
   LoadObjects("Empty: {}");

@@ -23,12 +23,15 @@ constexpr WorldStateProp kInCombat{E_IN_COMBAT_RANGE, true}, kAway{E_AT_TARGET_P
 
 GOAPGoal& GoalOf(Agent& agent, Goal goal) { return *agent.m_GoalManager->GetGoal(goal); }
 
-Goal CurrentGoal(const Agent& agent) { return agent.CurrentGOAPGoal() ? agent.CurrentGOAPGoal()->GoalType : Goal::E_INVALID; }
+Goal CurrentGoal(const Agent& agent) {
+  return agent.CurrentGOAPGoal() ? agent.CurrentGOAPGoal()->GoalType : Goal::E_INVALID;
+}
 
 std::string StepNames(const std::optional<GOAPPlan>& plan) {
   if (!plan) return "no plan";
   std::string names;
-  for (const GOAPAction* step : plan->Steps()) names += fmt::format("{}{}", names.empty() ? "" : " ", EnumName(step->Type));
+  for (const GOAPAction* step : plan->Steps())
+    names += fmt::format("{}{}", names.empty() ? "" : " ", EnumName(step->Type));
   return names;
 }
 
@@ -45,7 +48,8 @@ class PlannerTest : public FightTest {
     agent.BlackBoard.DesiredTarget = type == kPlayer ? &enemy : &Hero();
     agent.BlackBoard.DistanceToTarget = distance;
     for (int kind = 0; kind < static_cast<int>(Goal::E_COUNT); ++kind) {
-      if (GOAPGoal* goal = agent.m_GoalManager->GetGoal(static_cast<Goal>(kind))) goal->NextEvaluationTime = 0;
+      if (GOAPGoal* goal = agent.m_GoalManager->GetGoal(static_cast<Goal>(kind)))
+        goal->NextEvaluationTime = 0;
     }
     return agent;
   }

@@ -48,7 +48,8 @@ class Command : public ::testing::Test {
 };
 
 TEST_F(Command, RunsItsFramesInSilenceAndWritesAScreenshot) {
-  Process game = Start({"--scene", "ui", "--frames", "3", "--size", "320x180", "--screenshot", folder / "map.png"});
+  Process game =
+      Start({"--scene", "ui", "--frames", "3", "--size", "320x180", "--screenshot", folder / "map.png"});
   EXPECT_EQ(game.ExitCode(), 0);
   EXPECT_EQ(game.Output(), "");
   EXPECT_GT(fs::file_size(folder / "map.png"), 20'000u) << "a blank picture packs smaller";

@@ -1,10 +1,10 @@
 #include "characters/effects/floating_text.h"
 #include "characters/interactive/character_move_target_lever.h"
 #include "game/camera/camera_behaviour.h"
-#include "game/small_level_test.h"
 #include "game/pooling_manager.h"
 #include "game/progression/api_database.h"
 #include "game/progression/data_character_ingame.h"
+#include "game/small_level_test.h"
 #include "game/sound_data_manager.h"
 #include "game/zones/game_zone.h"
 #include "game/zones/spawn_zone.h"
@@ -18,7 +18,9 @@ namespace {
 
 class MissionTest : public test::SmallLevelTest {
  protected:
-  static float DistanceTo(std::string_view place) { return Distance(Hero().Position(), Find(place).Position()); }
+  static float DistanceTo(std::string_view place) {
+    return Distance(Hero().Position(), Find(place).Position());
+  }
 };
 
 TEST_F(MissionTest, StartsInTheSavedZoneOrElseInTheFirst) {
@@ -124,7 +126,8 @@ TEST_F(MissionTest, FloatingTextsAreWordedByKindAndReused) {
 TEST_F(MissionTest, ThePlayerHasItsLevelsStatsAndThoseOfWhatItWears) {
   APIDatabase& database = *APIDatabase::Instance();
   database.AddEXP(TypePlayer::Samurai, database.m_DataLevelExp->GetEXPCurrentLv(3));
-  database.SaveDataItem(TypeItem::Hat, {.m_playerEquip = TypePlayer::Samurai, .m_HealthItem = 40, .m_HealthRegenItem = 5});
+  database.SaveDataItem(TypeItem::Hat,
+                        {.m_playerEquip = TypePlayer::Samurai, .m_HealthItem = 40, .m_HealthRegenItem = 5});
   database.SaveDataItem(TypeItem::Shirt, {.m_playerEquip = TypePlayer::Warrior, .m_HealthItem = 7});
   const DataPlayer& row = *database.GetDataBasePlayer(TypePlayer::Samurai, 3);
   StartLevel("story");

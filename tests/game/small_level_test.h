@@ -32,12 +32,14 @@ class SmallLevelTest : public FightTest {
   static void Kill(Agent& victim) { victim.ReceiveEnviromentDamage(1e6f, kZero); }
   /// Kills whoever comes.
   [[nodiscard]] bool FightUntil(const std::function<bool()>& condition, float limitSeconds = 30) {
-    return RunUntil([&] {
-      for (const Ref<Agent>& enemy : Enemies()) {
-        if (enemy->IsAlive()) Kill(*enemy);
-      }
-      return condition();
-    }, limitSeconds);
+    return RunUntil(
+        [&] {
+          for (const Ref<Agent>& enemy : Enemies()) {
+            if (enemy->IsAlive()) Kill(*enemy);
+          }
+          return condition();
+        },
+        limitSeconds);
   }
 };
 

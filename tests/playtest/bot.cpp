@@ -55,7 +55,7 @@ void Bot::Play(const std::function<bool()>& enough) {
   const Ref<Mission> mission = Mission::Instance;
   for (; mission && !enough(); ++beat_) {
     if (mission->CurrentGameZone && Player::Instance) Act();
-    session_.Wait(kBeat);
+    run_.Wait(kBeat);
   }
   hands_.Steer(kZero);
 }
@@ -67,7 +67,7 @@ void Bot::Act() {
   const std::vector<Ref<Agent>> enemies = LiveEnemies();
   WatchFight(enemies);
   if (enemies.empty()) return Pursue(Objectives()) ? void() : hands_.Steer(kZero);
-  if (session_.plan.standStill || OwesADeath()) return Surrender(*enemies.front());
+  if (run_.plan.standStill || OwesADeath()) return Surrender(*enemies.front());
   if (!Pursue(CasksBelow(0.35f))) Fight(enemies);
 }
 
@@ -75,12 +75,11 @@ void Bot::WatchFight(const std::vector<Ref<Agent>>& enemies) {
   float health = 0;
   for (const Ref<Agent>& enemy : enemies) health += enemy->BlackBoard.Health();
   if (health >= std::exchange(enemyHealth_, health)) return;
-  session_.NoteProgress("landing a blow");
+  run_.NoteProgress("landing a blow");
   const int wave = Game::Instance->CurrentSurvivalRound + 1;
   const bool arena = Game::Instance->GameType == E_GameType::Survival;
   if (++blows_ == 3)
-    session_.Shoot(arena ? fmt::format("wave{}", wave)
-                         : Mission::Instance->m_curentZoneSpawnt->Object().name);
+    run_.Shoot(arena ? fmt::format("wave{}", wave) : Mission::Instance->m_curentZoneSpawnt->Object().name);
   if (enemies.empty()) blows_ = 0;
 }
 
@@ -90,9 +89,9 @@ bool Bot::OwesADeath() const {
 
 void Bot::Surrender(const Agent& nearest) {
   const Vec3 way = WayTo(nearest.Position());
-  hands_.Steer(Length(way) > kThreatRange && !session_.plan.standStill ? way : kZero);
+  hands_.Steer(Length(way) > kThreatRange && !run_.plan.standStill ? way : kZero);
   const float health = Hero().BlackBoard.Health();
-  if (health < std::exchange(ownHealth_, health)) session_.NoteProgress("taking a blow");
+  if (health < std::exchange(ownHealth_, health)) run_.NoteProgress("taking a blow");
 }
 
 void Bot::Replay() {
@@ -101,7 +100,7 @@ void Bot::Replay() {
   zonesDiedIn_.insert(Mission::Instance->GameZoneIndex());
   triedSinceDeath_.clear();
   hands_.Press("Replay");
-  session_.WaitUntil([] { return Hero().IsAlive(); });
+  run_.WaitUntil([] { return Hero().IsAlive(); });
   objective_ = {};
 }
 
@@ -116,7 +115,7 @@ void Bot::Fight(const std::vector<Ref<Agent>>& enemies) {
 bool Bot::Dodge(const std::vector<Ref<Agent>>& enemies) {
   const auto threat = std::ranges::find_if(enemies, IsThreat);
   threatAge_ = threat == enemies.end() ? 0 : threatAge_ + 1;
-  if (threatAge_ != kBeatsToReact || session_.whim.Float(0, 1) > kShareOfWindUpsSeen) return false;
+  if (threatAge_ != kBeatsToReact || run_.whim.Float(0, 1) > kShareOfWindUpsSeen) return false;
   hands_.Steer(Cross(WayTo((*threat)->Position()), kUp));
   return Hands::TryTap("Roll");
 }
@@ -143,7 +142,7 @@ void Bot::Choose(const std::vector<Objective>& objectives) {
     if (path_.empty()) continue;
     objective_ = objective;
     if (triedSinceDeath_.insert(objective.object->Path()).second)
-      session_.NoteProgress("heading for " + objective.object->Path());
+      run_.NoteProgress("heading for " + objective.object->Path());
     return;
   }
 }

@@ -15,7 +15,7 @@ namespace fb::playtest {
 /// Plays one play scene as a decent player would, with a human's pace and a human's lapses.
 class Bot {
  public:
-  Bot(Session& session, Hands& hands) : session_(session), hands_(hands) {}
+  Bot(Playthrough& run, Hands& hands) : run_(run), hands_(hands) {}
 
   /// Until the scene ends, or `enough` holds.
   void Play(const std::function<bool()>& enough = [] { return false; });
@@ -39,7 +39,7 @@ class Bot {
   void Choose(const std::vector<Objective>& objectives);
   void FollowPath();
 
-  Session& session_;
+  Playthrough& run_;
   Hands& hands_;
   long beat_ = 0;
   Objective objective_;

@@ -45,19 +45,19 @@ void Hands::Steer(const Vec3& direction) {
 
 void Hands::Press(std::string_view button) {
   Steer(kZero);
-  session_.NoteProgress(fmt::format("looking for the button {}", button));
-  session_.WaitUntil([&] { return static_cast<bool>(Reachable(button)); });
-  session_.Wait(kGlance / 2);
-  session_.Shoot(fmt::format("before_{}", button));
-  session_.WaitUntil([&] { return TryTap(button); });
-  session_.Wait(kGlance);
+  run_.NoteProgress(fmt::format("looking for the button {}", button));
+  run_.WaitUntil([&] { return static_cast<bool>(Reachable(button)); });
+  run_.Wait(kGlance / 2);
+  run_.Shoot(fmt::format("before_{}", button));
+  run_.WaitUntil([&] { return TryTap(button); });
+  run_.Wait(kGlance);
 }
 
 void Hands::PressInWorld(std::string_view object) {
-  session_.NoteProgress(fmt::format("tapping {}", object));
-  session_.Shoot(fmt::format("before_{}", object));
+  run_.NoteProgress(fmt::format("tapping {}", object));
+  run_.Shoot(fmt::format("before_{}", object));
   TapAt(Vec2(Camera::Main()->WorldToScreen(World::Find(object)->Position())));
-  session_.Wait(kGlance);
+  run_.Wait(kGlance);
 }
 
 }  // namespace fb::playtest

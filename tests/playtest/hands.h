@@ -3,14 +3,14 @@
 #include <string_view>
 
 #include "platform/scene/scene_object.h"
-#include "playtest/session.h"
+#include "playtest/playthrough.h"
 
 namespace fb::playtest {
 
 /// The only way in which the playtest acts on the game: a thumb on the joystick and a finger that taps.
 class Hands {
  public:
-  explicit Hands(Session& session) : session_(session) {}
+  explicit Hands(Playthrough& run) : run_(run) {}
 
   /// The button of that name that a finger could press now; empty when there is none.
   static Ref<SceneObject> Reachable(std::string_view button);
@@ -27,7 +27,7 @@ class Hands {
   void PressInWorld(std::string_view object);
 
  private:
-  Session& session_;
+  Playthrough& run_;
   bool thumbDown_ = false;
   Vec2 thumb_{};
 };

@@ -10,11 +10,11 @@
 namespace fb::playtest {
 namespace {
 
-const std::map<std::string, void (*)(Session&, Hands&)> kModes{{"story", PlayStory},
-                                                               {"arena", PlayArena},
-                                                               {"tutorial", PlayTutorial},
-                                                               {"menus", PlayMenus},
-                                                               {"monkey", PlayMonkey}};
+const std::map<std::string, void (*)(Playthrough&, Hands&)> kModes{{"story", PlayStory},
+                                                                   {"arena", PlayArena},
+                                                                   {"tutorial", PlayTutorial},
+                                                                   {"menus", PlayMenus},
+                                                                   {"monkey", PlayMonkey}};
 
 void DeclareOptions(CLI::App& app, Plan& plan) {
   std::map<std::string, TypePlayer> classes;
@@ -42,17 +42,17 @@ void DeclareOptions(CLI::App& app, Plan& plan) {
 std::optional<std::uint64_t> Run(Plan plan, bool draw) {
   const test::ScratchFolder saves;
   if (plan.dataDirectory.empty()) plan.dataDirectory = saves.Path();
-  Session session(plan, draw);
-  Hands hands(session);
+  Playthrough run(plan, draw);
+  Hands hands(run);
   bool finished = false;
   try {
-    kModes.at(plan.mode)(session, hands);
+    kModes.at(plan.mode)(run, hands);
     finished = true;
   } catch (const std::exception& failure) {
     fmt::print("failed: {}\n", failure.what());
   }
-  fmt::print("{}\n", session.Report(finished));
-  return finished && session.IsClean() ? std::optional(session.StateHash()) : std::nullopt;
+  fmt::print("{}\n", run.Report(finished));
+  return finished && run.IsClean() ? std::optional(run.StateHash()) : std::nullopt;
 }
 
 }  // namespace

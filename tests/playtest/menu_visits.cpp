@@ -34,28 +34,28 @@ bool CanPayFor(TypeSkill slot) {
 
 TypeItem WeakestItem() { return std::ranges::min(kItemSlots, {}, LevelOf); }
 
-void FirstStart(Session& session, Hands& hands) {
-  session.Launch();
-  const TypePlayer fighter = session.plan.fighter;
-  session.WaitForScene(kMenu);
+void FirstStart(Playthrough& run, Hands& hands) {
+  run.Launch();
+  const TypePlayer fighter = run.plan.fighter;
+  run.WaitForScene(kMenu);
   for (const char* button :
        {"CloseLanguage", "Fighters", "Samurai", "Skill1", "Inventory", "WeaponSlot", "Equip"}) {
     hands.Press(button);
   }
   if (fighter != TypePlayer::Samurai) {
-    session.PrepareSave(
+    run.PrepareSave(
         [&] { Settings::AddInt(ManagerPlayerPref::Gems, Database().GetCostUnlockPlayer(fighter)); });
     hands.Press("Fighters");
-    UnlockAndSelect(session, hands, fighter);
+    UnlockAndSelect(run, hands, fighter);
   }
-  SpendEarnings(session, hands);
+  SpendEarnings(run, hands);
 }
 
-void UnlockAndSelect(Session& session, Hands& hands, TypePlayer fighter) {
+void UnlockAndSelect(Playthrough& run, Hands& hands, TypePlayer fighter) {
   hands.Press(EnumName(fighter));
   hands.Press("Unlock");
   if (ManagerPlayerPref::ChosenClass() != fighter) hands.Press("Select");
-  session.Require(ManagerPlayerPref::ChosenClass() == fighter, "the class was not selected");
+  run.Require(ManagerPlayerPref::ChosenClass() == fighter, "the class was not selected");
 }
 
 void Equip(Hands& hands, TypeItem slot) {
@@ -65,11 +65,11 @@ void Equip(Hands& hands, TypeItem slot) {
   hands.Press("Equip");
 }
 
-bool Forge(Session& session, Hands& hands, TypeItem slot) {
+bool Forge(Playthrough& run, Hands& hands, TypeItem slot) {
   const int before = LevelOf(slot);
   for (const std::string& button : {ButtonOf(slot, "Slot"), std::string("Forge"), std::string("UpgradeItem")})
     hands.Press(button);
-  session.WaitUntil([] { return !World::Find("Progress")->IsActive(); });
+  run.WaitUntil([] { return !World::Find("Progress")->IsActive(); });
   hands.Press("CloseUpgrade");
   if (Hands::Reachable("CloseItem")) hands.Press("CloseItem");
   return LevelOf(slot) > before;
@@ -81,10 +81,10 @@ void UpgradeSkill(Hands& hands, TypeSkill slot) {
   hands.Press("CloseSkill");
 }
 
-void SpendEarnings(Session& session, Hands& hands) {
-  if (!session.plan.neverUpgrade) {
+void SpendEarnings(Playthrough& run, Hands& hands) {
+  if (!run.plan.neverUpgrade) {
     for (const TypeItem slot : kItemSlots) Equip(hands, slot);
-    while (CanPayFor(WeakestItem())) Forge(session, hands, WeakestItem());
+    while (CanPayFor(WeakestItem())) Forge(run, hands, WeakestItem());
     for (const TypeSkill slot : kSkillSlots) {
       while (CanPayFor(slot)) UpgradeSkill(hands, slot);
     }
@@ -92,12 +92,12 @@ void SpendEarnings(Session& session, Hands& hands) {
   hands.Press("FightersBack");
 }
 
-void OpenChapter(Session& session, Hands& hands, int chapter) {
+void OpenChapter(Playthrough& run, Hands& hands, int chapter) {
   hands.Press("Play");
   hands.Press("WorldMap");
-  session.WaitForScene("UI");
+  run.WaitForScene("UI");
   hands.PressInWorld(fmt::format("Chapter{}", chapter));
-  session.WaitForScene(fmt::format("level{:02}", chapter));
+  run.WaitForScene(fmt::format("level{:02}", chapter));
 }
 
 }  // namespace fb::playtest

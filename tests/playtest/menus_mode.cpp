@@ -22,72 +22,71 @@ void ChangeOptions(Hands& hands) {
   PressAll(hands, {"Language", "VietName", "Indian", "Chinese", "English", "Russian", "CloseLanguage"});
 }
 
-void OutfitSecondClass(Session& session, Hands& hands) {
+void OutfitSecondClass(Playthrough& run, Hands& hands) {
   hands.Press("Fighters");
-  UnlockAndSelect(session, hands, kSecondClass);
+  UnlockAndSelect(run, hands, kSecondClass);
   for (const TypeItem slot : kItemSlots) Equip(hands, slot);
-  for (std::set<bool> outcomes; outcomes.size() < 2;) outcomes.insert(Forge(session, hands, WeakestItem()));
+  for (std::set<bool> outcomes; outcomes.size() < 2;) outcomes.insert(Forge(run, hands, WeakestItem()));
   UpgradeSkill(hands, TypeSkill::Skill2);
   hands.Press("FightersBack");
 }
 
-void LeaveByPause(Session& session, Hands& hands, const char* scene, E_GameType type) {
-  session.WaitForScene(scene);
-  session.Require(Game::Instance->GameType == type, "another mode was started");
-  session.Wait(2);
+void LeaveByPause(Playthrough& run, Hands& hands, const char* scene, E_GameType type) {
+  run.WaitForScene(scene);
+  run.Require(Game::Instance->GameType == type, "another mode was started");
+  run.Wait(2);
   PressAll(hands, {"Pause", "Resume", "Pause", "Menu"});
-  session.WaitForScene(kMenu);
+  run.WaitForScene(kMenu);
 }
 
-void StartEveryMode(Session& session, Hands& hands) {
+void StartEveryMode(Playthrough& run, Hands& hands) {
   for (const auto& buttons : std::vector<std::vector<const char*>>{
            {"Easy"}, {"Normal", "KeepStory", "ResumeStory"}, {"Hard", "Overwrite"}}) {
     hands.Press("Play");
     for (const char* button : buttons) hands.Press(button);
-    LeaveByPause(session, hands, "level01", E_GameType::SinglePlayer);
+    LeaveByPause(run, hands, "level01", E_GameType::SinglePlayer);
   }
-  OpenChapter(session, hands, 1);
-  LeaveByPause(session, hands, "level01", E_GameType::ChapterOnly);
+  OpenChapter(run, hands, 1);
+  LeaveByPause(run, hands, "level01", E_GameType::ChapterOnly);
   PressAll(hands, {"Play", "Arena"});
-  LeaveByPause(session, hands, "dojo", E_GameType::Survival);
+  LeaveByPause(run, hands, "dojo", E_GameType::Survival);
 }
 
-void RestartAndCompare(Session& session) {
+void RestartAndCompare(Playthrough& run) {
   const DataItem hat = APIDatabase::Instance()->GetDataItem(TypeItem::Hat);
   const int gold = Settings::GetInt(ManagerPlayerPref::Gold);
   const std::string language(Localization::CurrentLanguage());
-  session.Launch();
-  session.WaitForScene(kMenu);
-  session.Wait(1);
+  run.Launch();
+  run.WaitForScene(kMenu);
+  run.Wait(1);
   const APIDatabase& saved = *APIDatabase::Instance();
   for (const char* option : {ManagerPlayerPref::Sound, ManagerPlayerPref::Music}) {
-    session.Require(Settings::GetInt(option) == 0, fmt::format("the option {} was lost", option));
+    run.Require(Settings::GetInt(option) == 0, fmt::format("the option {} was lost", option));
   }
-  session.Require(Settings::GetInt(ManagerPlayerPref::Graphics) != 1, "the quality was lost");
-  session.Require(language != "English" && Localization::CurrentLanguage() == language,
-                  "the language was lost");
-  session.Require(
+  run.Require(Settings::GetInt(ManagerPlayerPref::Graphics) != 1, "the quality was lost");
+  run.Require(language != "English" && Localization::CurrentLanguage() == language, "the language was lost");
+  run.Require(
       ManagerPlayerPref::ChosenClass() == kSecondClass && !saved.GetDataCharacter(kSecondClass).m_Lock,
       "the class was lost");
-  session.Require(hat.m_playerEquip == kSecondClass && saved.GetDataItem(TypeItem::Hat) == hat,
-                  "the hat was lost");
-  session.Require(saved.GetDataSkill(kSecondClass, TypeSkill::Skill2).LvSkill == 2, "the skill was lost");
-  session.Require(Settings::GetInt(ManagerPlayerPref::Gold) == gold, "the gold changed");
-  session.Require(Game::IsResumePossible(E_GameType::SinglePlayer), "the story was lost");
+  run.Require(hat.m_playerEquip == kSecondClass && saved.GetDataItem(TypeItem::Hat) == hat,
+              "the hat was lost");
+  run.Require(saved.GetDataSkill(kSecondClass, TypeSkill::Skill2).LvSkill == 2, "the skill was lost");
+  run.Require(Settings::GetInt(ManagerPlayerPref::Gold) == gold, "the gold changed");
+  run.Require(Game::IsResumePossible(E_GameType::SinglePlayer), "the story was lost");
 }
 
 }  // namespace
 
-void PlayMenus(Session& session, Hands& hands) {
-  FirstStart(session, hands);
-  session.PrepareSave([] {
+void PlayMenus(Playthrough& run, Hands& hands) {
+  FirstStart(run, hands);
+  run.PrepareSave([] {
     Settings::AddInt(ManagerPlayerPref::Gold, 100000);
     Settings::AddInt(ManagerPlayerPref::Gems, 2000);
   });
   ChangeOptions(hands);
-  OutfitSecondClass(session, hands);
-  StartEveryMode(session, hands);
-  RestartAndCompare(session);
+  OutfitSecondClass(run, hands);
+  StartEveryMode(run, hands);
+  RestartAndCompare(run);
 }
 
 }  // namespace fb::playtest

@@ -5,10 +5,10 @@
 // Each plays from the first scene to its end, or throws Failure.
 namespace fb::playtest {
 
-void PlayStory(Session& session, Hands& hands);
-void PlayArena(Session& session, Hands& hands);
-void PlayTutorial(Session& session, Hands& hands);
-void PlayMenus(Session& session, Hands& hands);
-void PlayMonkey(Session& session, Hands& hands);
+void PlayStory(Playthrough& run, Hands& hands);
+void PlayArena(Playthrough& run, Hands& hands);
+void PlayTutorial(Playthrough& run, Hands& hands);
+void PlayMenus(Playthrough& run, Hands& hands);
+void PlayMonkey(Playthrough& run, Hands& hands);
 
 }  // namespace fb::playtest

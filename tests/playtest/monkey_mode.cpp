@@ -52,21 +52,23 @@ void Stagger(Hands& hands, RandomSource& whim) {
 
 /// All that a monkey needs is something to press.
 bool CanGoOn() {
-  return std::ranges::any_of(World::FindAll<Control>(), [](const Ref<Control>& control) { return Presses::CanReach(control->Object()); });
+  return std::ranges::any_of(World::FindAll<Control>(), [](const Ref<Control>& control) {
+    return Presses::CanReach(control->Object());
+  });
 }
 
 }  // namespace
 
-void PlayMonkey(Session& session, Hands& hands) {
-  session.Launch();
-  session.PrepareSave([] { Settings::SetInt("Unlock", 7); });
-  std::array paws{Paw(3, session.whim), Paw(4, session.whim)};
-  while (!session.IsTimeUp()) {
+void PlayMonkey(Playthrough& run, Hands& hands) {
+  run.Launch();
+  run.PrepareSave([] { Settings::SetInt("Unlock", 7); });
+  std::array paws{Paw(3, run.whim), Paw(4, run.whim)};
+  while (!run.IsTimeUp()) {
     for (Paw& paw : paws) paw.Twitch();
-    Stagger(hands, session.whim);
-    session.Step();
-    if (Device::RequestedExit() != ExitRequest::None) session.Launch();
-    if (session.whim.Int(0, 60) == 0 && CanGoOn()) session.NoteProgress("seeing a button");
+    Stagger(hands, run.whim);
+    run.Step();
+    if (Device::RequestedExit() != ExitRequest::None) run.Launch();
+    if (run.whim.Int(0, 60) == 0 && CanGoOn()) run.NoteProgress("seeing a button");
   }
 }
 

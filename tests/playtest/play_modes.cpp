@@ -18,98 +18,96 @@ constexpr int kVeteranExperience = 30000, kVeteranGold = 90000, kVeteranGems = 2
 std::string LevelName(int number) { return fmt::format("level{:02}", number); }
 
 /// `leave` ends on the main panel; the story must go on from the same checkpoint.
-void LeaveAndResume(Session& session, Hands& hands, const std::function<void()>& leave) {
+void LeaveAndResume(Playthrough& run, Hands& hands, const std::function<void()>& leave) {
   const std::string level = Scenes::CurrentName();
   const int zone = Mission::Instance->GameZoneIndex();
   leave();
   hands.Press("Play");
   hands.Press("ResumeStory");
-  session.WaitForScene(level);
-  session.Wait(1);
-  session.Require(Mission::Instance->GameZoneIndex() == zone, "the story was resumed in another zone");
+  run.WaitForScene(level);
+  run.Wait(1);
+  run.Require(Mission::Instance->GameZoneIndex() == zone, "the story was resumed in another zone");
 }
 
-void GoShopping(Session& session, Hands& hands) {
+void GoShopping(Playthrough& run, Hands& hands) {
   hands.Press("Pause");
   hands.Press("Upgrade");
-  session.WaitForScene(kMenu);
-  session.Wait(1);
-  SpendEarnings(session, hands);
+  run.WaitForScene(kMenu);
+  run.Wait(1);
+  SpendEarnings(run, hands);
 }
 
-void PlayLevel(Session& session, Hands& hands, int number) {
-  session.WaitForScene(LevelName(number));
-  session.Wait(2);
-  if (number > 1 && !session.plan.neverUpgrade)
-    LeaveAndResume(session, hands, [&] { GoShopping(session, hands); });
-  Bot bot(session, hands);
-  bot.diesInEveryZone = session.plan.mishaps;
-  if (session.plan.mishaps && number == 3) {
+void PlayLevel(Playthrough& run, Hands& hands, int number) {
+  run.WaitForScene(LevelName(number));
+  run.Wait(2);
+  if (number > 1 && !run.plan.neverUpgrade) LeaveAndResume(run, hands, [&] { GoShopping(run, hands); });
+  Bot bot(run, hands);
+  bot.diesInEveryZone = run.plan.mishaps;
+  if (run.plan.mishaps && number == 3) {
     bot.Play([] { return Mission::Instance->GameZoneIndex() == 2; });
-    LeaveAndResume(session, hands, [&] { session.Launch(); });
+    LeaveAndResume(run, hands, [&] { run.Launch(); });
   }
   bot.Play();
 }
 
-void PlayChapter(Session& session, Hands& hands, int chapter) {
-  session.PrepareSave([&] { Settings::SetInt("Unlock", chapter); });
-  OpenChapter(session, hands, chapter);
-  Bot bot(session, hands);
-  bot.diesInEveryZone = session.plan.mishaps;
+void PlayChapter(Playthrough& run, Hands& hands, int chapter) {
+  run.PrepareSave([&] { Settings::SetInt("Unlock", chapter); });
+  OpenChapter(run, hands, chapter);
+  Bot bot(run, hands);
+  bot.diesInEveryZone = run.plan.mishaps;
   bot.Play();
-  session.WaitUntil(
+  run.WaitUntil(
       [&] { return Scenes::CurrentName() == kMenu || Scenes::CurrentName() == LevelName(chapter + 1); });
 }
 
-void BecomeVeteran(Session& session, Hands& hands) {
-  session.PrepareSave([&] {
-    APIDatabase::Instance()->AddEXP(session.plan.fighter, kVeteranExperience);
+void BecomeVeteran(Playthrough& run, Hands& hands) {
+  run.PrepareSave([&] {
+    APIDatabase::Instance()->AddEXP(run.plan.fighter, kVeteranExperience);
     Settings::AddInt(ManagerPlayerPref::Gold, kVeteranGold);
     Settings::AddInt(ManagerPlayerPref::Gems, kVeteranGems);
   });
   hands.Press("Fighters");
-  SpendEarnings(session, hands);
+  SpendEarnings(run, hands);
 }
 
 }  // namespace
 
-void PlayStory(Session& session, Hands& hands) {
-  FirstStart(session, hands);
-  if (session.plan.chapter > 0) return PlayChapter(session, hands, session.plan.chapter);
+void PlayStory(Playthrough& run, Hands& hands) {
+  FirstStart(run, hands);
+  if (run.plan.chapter > 0) return PlayChapter(run, hands, run.plan.chapter);
   hands.Press("Play");
-  hands.Press(session.plan.difficulty);
-  for (int number = 1; number <= kLevels; ++number) PlayLevel(session, hands, number);
-  session.WaitForScene("Comics08");
-  session.WaitForScene(kMenu);
-  session.Require(!Game::IsResumePossible(E_GameType::SinglePlayer), "a finished story can be resumed");
+  hands.Press(run.plan.difficulty);
+  for (int number = 1; number <= kLevels; ++number) PlayLevel(run, hands, number);
+  run.WaitForScene("Comics08");
+  run.WaitForScene(kMenu);
+  run.Require(!Game::IsResumePossible(E_GameType::SinglePlayer), "a finished story can be resumed");
 }
 
-void PlayArena(Session& session, Hands& hands) {
-  FirstStart(session, hands);
-  if (!session.plan.standStill) BecomeVeteran(session, hands);
+void PlayArena(Playthrough& run, Hands& hands) {
+  FirstStart(run, hands);
+  if (!run.plan.standStill) BecomeVeteran(run, hands);
   hands.Press("Play");
   hands.Press("Arena");
-  session.WaitForScene("dojo");
-  Bot(session, hands).Play([&] {
-    session.waves = std::max(session.waves, Game::Instance->CurrentSurvivalRound);
+  run.WaitForScene("dojo");
+  Bot(run, hands).Play([&] {
+    run.waves = std::max(run.waves, Game::Instance->CurrentSurvivalRound);
     return false;
   });
-  session.WaitForScene("ScoreScreen");
-  session.Wait(3);
-  session.Shoot("tally");
-  session.Require(session.plan.standStill ? session.waves == 0 : session.waves == kWaves,
-                  "the run ended in the wrong wave");
+  run.WaitForScene("ScoreScreen");
+  run.Wait(3);
+  run.Shoot("tally");
+  run.Require(run.plan.standStill ? run.waves == 0 : run.waves == kWaves, "the run ended in the wrong wave");
 }
 
-void PlayTutorial(Session& session, Hands& hands) {
-  FirstStart(session, hands);
+void PlayTutorial(Playthrough& run, Hands& hands) {
+  FirstStart(run, hands);
   // No button leads to this menu: a player gets there by the command line.
-  session.Launch("MainMenu");
-  session.Wait(4);
+  run.Launch("MainMenu");
+  run.Wait(4);
   hands.PressInWorld("Help");
-  session.WaitForScene("tutorial");
-  Bot(session, hands).Play();
-  session.WaitForScene(kMenu);
+  run.WaitForScene("tutorial");
+  Bot(run, hands).Play();
+  run.WaitForScene(kMenu);
 }
 
 }  // namespace fb::playtest

@@ -12,11 +12,13 @@ TEST_F(Devices, TheLocationTakesNumbersAsTextAndGarbageAsNothing) {
   web.Serve("geo/json", R"({"country": "Japan", "lat": 35.5, "zip": 100, "city": null, "org": [1]})");
   LoadObjects("Asker: {Location: }");
   std::optional<Location::LocationData> place;
-  Location::GetLocation(Get<Location>("Asker"), web.Address("geo"), [&](const auto* data, bool) { place = *data; });
+  Location::GetLocation(Get<Location>("Asker"), web.Address("geo"),
+                        [&](const auto* data, bool) { place = *data; });
   ASSERT_TRUE(Await([&] { return place.has_value(); }));
   EXPECT_EQ(fmt::format("{}|{}|{}|{}|{}", place->country, place->lat, place->zip, place->city, place->org),
             "Japan|35.5|100||");
-  for (const char* answer : {"<html>", "", "[1]", "3"}) EXPECT_EQ(Location::LocationData::FromJson(answer).country, "");
+  for (const char* answer : {"<html>", "", "[1]", "3"})
+    EXPECT_EQ(Location::LocationData::FromJson(answer).country, "");
 }
 
 TEST_F(Devices, AnUnreachableLocationServiceIsReported) {

@@ -46,7 +46,8 @@ WebServer::WebServer() : state_(std::make_unique<State>()), server_(std::make_un
     state_->requests.push_back(request.target);
     const auto found = state_->bodies.find(request.matches[1]);
     answer.status = found == state_->bodies.end() ? 404 : 200;
-    answer.set_content(answer.status == 404 ? "<h1>Not found</h1>" : found->second, "application/octet-stream");
+    answer.set_content(answer.status == 404 ? "<h1>Not found</h1>" : found->second,
+                       "application/octet-stream");
   });
   server_->set_keep_alive_max_count(1);
   port_ = server_->bind_to_any_port("127.0.0.1");

@@ -47,7 +47,9 @@ class ServiceTest : public MenuTest {
   /// Runs frames while the network takes its real time. False after 20 s of that.
   [[nodiscard]] bool Await(const std::function<bool()>& condition);
   [[nodiscard]] bool AwaitLine(LogLevel level, std::string_view text);
-  void Set(const std::string& field, const std::string& value) { options.overrides.push_back(field + '=' + value); }
+  void Set(const std::string& field, const std::string& value) {
+    options.overrides.push_back(field + '=' + value);
+  }
   /// Makes a stall count after a second, until the test ends.
   void ShortenStalls();
   void TearDown() override;

@@ -16,7 +16,9 @@ namespace {
 namespace fs = std::filesystem;
 using ::testing::Not;
 
-std::string BytesOf(const fs::path& file) { return (std::ostringstream() << std::ifstream(file).rdbuf()).str(); }
+std::string BytesOf(const fs::path& file) {
+  return (std::ostringstream() << std::ifstream(file).rdbuf()).str();
+}
 
 class Startup : public ServiceTest {
  protected:
@@ -47,7 +49,8 @@ class Startup : public ServiceTest {
     EXPECT_EQ(Scenes::CurrentName(), "Splash");
     EXPECT_EQ(Status(), 0);
     EXPECT_EQ(Get<Image>("Black").color.a, 1);
-    for (const char* each : {"Download", "DownloadFailed", "NoNetwork"}) EXPECT_EQ(Shows(each), each == panel) << each;
+    for (const char* each : {"Download", "DownloadFailed", "NoNetwork"})
+      EXPECT_EQ(Shows(each), each == panel) << each;
   }
 
   const fs::path storage = scratch.Path() / "storage", file = ExpansionFileIn(storage);
@@ -55,7 +58,8 @@ class Startup : public ServiceTest {
 
 TEST_F(Startup, ReachesTheMenuWithinTenSecondsAndWithoutComplaint) {
   LoadScene("Splash");
-  for (const char* screen : {"Emblem", "Film", "Brands"}) EXPECT_TRUE(RunUntil([&] { return Shows(screen); })) << screen;
+  for (const char* screen : {"Emblem", "Film", "Brands"})
+    EXPECT_TRUE(RunUntil([&] { return Shows(screen); })) << screen;
   ASSERT_TRUE(RunUntil(InMenu));
   EXPECT_LT(Time::SinceLaunch(), 10);
   EXPECT_EQ(Status(), 1);

@@ -12,7 +12,9 @@ bool Overlap(const Rect& a, const Rect& b) {
   return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
-Rect CellOf(const SpriteGameUI& s) { return {s.lowerLeftUV().x, s.lowerLeftUV().y, s.uvDimensions().x, s.uvDimensions().y}; }
+Rect CellOf(const SpriteGameUI& s) {
+  return {s.lowerLeftUV().x, s.lowerLeftUV().y, s.uvDimensions().x, s.uvDimensions().y};
+}
 
 TEST_F(Overlay, StartsTheScenesTimeAndFadesIn) {
   LoadOverlay();
@@ -46,7 +48,8 @@ TEST_F(Overlay, TheMessageHasACellOfItsOwn) {
 TEST_F(Overlay, DigitsHaveNoLeadingZerosAndStopAtTheMost) {
   StartOverlay();
   GuiNumbers& row = Gui().GuiHud.SpriteMoneyNumbers;
-  for (const auto& [number, text] : {std::pair{0, "0"}, {7, "7"}, {10, "10"}, {2005, "2005"}, {123456, "99999"}, {-1, ""}}) {
+  for (const auto& [number, text] :
+       {std::pair{0, "0"}, {7, "7"}, {10, "10"}, {2005, "2005"}, {123456, "99999"}, {-1, ""}}) {
     GuiManager::ShowNumbers(row, number, 99999);
     EXPECT_EQ(TextOf(row), text);
   }
@@ -93,10 +96,12 @@ TEST_F(Overlay, TheHudDrawsHealthHitsAndSavingWhenItIsFed) {
   hud.SetHitsCount(123, true);
   hud.ShowSaveProgress();
   RunSeconds(1.5f);
-  EXPECT_FALSE(hud.SpriteHitNumbers.Sprites[1]->hidden() || hud.SpriteHitsMessage->hidden() || hud.SpriteSaving->hidden());
+  EXPECT_FALSE(hud.SpriteHitNumbers.Sprites[1]->hidden() || hud.SpriteHitsMessage->hidden() ||
+               hud.SpriteSaving->hidden());
   hud.SetHitsCount(0, true);
   RunSeconds(1.2f);
-  EXPECT_TRUE(hud.SpriteHitNumbers.Sprites[1]->hidden() && hud.SpriteHitsMessage->hidden() && hud.SpriteSaving->hidden());
+  EXPECT_TRUE(hud.SpriteHitNumbers.Sprites[1]->hidden() && hud.SpriteHitsMessage->hidden() &&
+              hud.SpriteSaving->hidden());
 }
 
 TEST_F(Overlay, ReadoutsShowTheFrameRateAndExceptions) {

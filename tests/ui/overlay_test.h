@@ -18,7 +18,8 @@ inline Rect ScreenRectOf(const SpriteGameUI& sprite) {
 inline std::string TextOf(const GuiNumbers& row) {
   std::string text;
   for (const auto& digit : row.Sprites) {
-    const float cell = (digit->lowerLeftUV() - digit->m_manager->CornerOf(row.Uv)).x / digit->uvDimensions().x;
+    const float cell =
+        (digit->lowerLeftUV() - digit->m_manager->CornerOf(row.Uv)).x / digit->uvDimensions().x;
     if (!digit->hidden()) text.insert(0, std::to_string(std::lround(cell)));
   }
   return text;

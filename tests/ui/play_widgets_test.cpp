@@ -51,8 +51,11 @@ TEST_F(PlayWidgets, TheWalletSavesAndShowsEveryChange) {
 
 TEST_F(PlayWidgets, AttackAndRollActAsTheFingerOrKeyGoesDown) {
   StartLevel();
-  const auto does = [&](E_MotionType motion) { return RunUntil([&] { return Hero().BlackBoard.MotionType == motion; }, 0.6f); };
-  for (const auto& [button, key, motion] : {std::tuple{"Attack", Key::A, E_MotionType::Attack}, {"Roll", Key::R, E_MotionType::Roll}}) {
+  const auto does = [&](E_MotionType motion) {
+    return RunUntil([&] { return Hero().BlackBoard.MotionType == motion; }, 0.6f);
+  };
+  for (const auto& [button, key, motion] :
+       {std::tuple{"Attack", Key::A, E_MotionType::Attack}, {"Roll", Key::R, E_MotionType::Roll}}) {
     FingerDown(MiddleOf(button));
     EXPECT_TRUE(does(motion)) << button;
     FingerUp(MiddleOf(button));
@@ -122,8 +125,10 @@ TEST_F(PlayWidgets, TimeStandsStillWhileThePausePanelIsOpen) {
 }
 
 TEST_F(PlayWidgets, EveryExitFromThePausePanelLetsTimeRun) {
-  for (const auto& [exit, scene, upgrade] : {std::tuple{"ExitGame", "loading", false}, {"ChooseUpgrade", "loading", true},
-       {"ExitArenaGame", "ScoreScreen", false}, {"ChooseUpgradeArena", "ScoreScreen", true}}) {
+  for (const auto& [exit, scene, upgrade] : {std::tuple{"ExitGame", "loading", false},
+                                             {"ChooseUpgrade", "loading", true},
+                                             {"ExitArenaGame", "ScoreScreen", false},
+                                             {"ChooseUpgradeArena", "ScoreScreen", true}}) {
     StartLevel();
     Tap("Pause");
     RunSeconds(0.3f);

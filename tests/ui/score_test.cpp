@@ -52,7 +52,8 @@ TEST_F(ScoreScreen, PenaltiesTakeNothingFromTheScore) {
 }
 
 TEST_F(ScoreScreen, LeadsOnAfterFiveSeconds) {
-  for (const auto& [type, next] : {std::pair{E_GameType::SinglePlayer, "Comics02"}, {E_GameType::Survival, kMenuScene}}) {
+  for (const auto& [type, next] :
+       {std::pair{E_GameType::SinglePlayer, "Comics02"}, {E_GameType::Survival, kMenuScene}}) {
     NewRun(type, E_GameDifficulty::Normal, 0);
     Open();
     RunSeconds(4.9f);

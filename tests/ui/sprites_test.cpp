@@ -25,7 +25,9 @@ class Sprites : public test::EngineTest {
   static SpriteManager& Batch() { return Get<SpriteManager>("Ground"); }
   static SpriteEffectsManager& Effects() { return *SpriteEffectsManager::Instance; }
   static SpriteGameUI& Add() { return Batch().AddSprite(Find("Low"), 2, 4, AtlasCell{}, false); }
-  static Vec3 TopLeftOf(const SpriteGameUI& sprite) { return sprite.m_manager->mesh().vertices[4 * sprite.index]; }
+  static Vec3 TopLeftOf(const SpriteGameUI& sprite) {
+    return sprite.m_manager->mesh().vertices[4 * sprite.index];
+  }
 };
 
 TEST_F(Sprites, SlotsGrowByBlocksAndTheOldestFreeOneIsTakenFirst) {

@@ -55,7 +55,8 @@ std::vector<std::string> ClipNames(const Options& options, const Animator& anima
 
 /// The frame nearest to an event is moved onto it, and names it.
 void ShootClip(Stage& stage, Animator& animator, const Clip& clip, int frames) {
-  const float step = clip.length / static_cast<float>(std::max(1, clip.wrap == WrapMode::Loop ? frames : frames - 1));
+  const float step =
+      clip.length / static_cast<float>(std::max(1, clip.wrap == WrapMode::Loop ? frames : frames - 1));
   for (int frame = 0; frame < frames; ++frame) {
     float time = step * static_cast<float>(frame);
     std::string events;

@@ -81,8 +81,7 @@ void GOAPActionGoToMeleeRange::Start() {
   if (!Board.DesiredTarget) return;
   // A go-to ends up to 0.3 units short, from where an attack without a lunge could never land.
   const float reach = Board.WeaponRange - 0.35f;
-  SendTo(Board.DesiredTarget->Position() - Normalized(OffsetToTarget()) * reach,
-         E_MotionType::Sprint);
+  SendTo(Board.DesiredTarget->Position() - Normalized(OffsetToTarget()) * reach, E_MotionType::Sprint);
 }
 
 void CombatMoveAction::Send(E_MoveType way, E_MotionType motion, float distance, float minDistanceToTarget) {

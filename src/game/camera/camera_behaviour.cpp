@@ -23,7 +23,9 @@ constexpr float kFollowRate = 4;
 /// How far beyond its target the camera looks.
 constexpr float kLookAhead = 0.7f;
 
-void SetPlayerInvulnerable(bool invulnerable) { Player::Instance->Owner->BlackBoard.Invulnerable = invulnerable; }
+void SetPlayerInvulnerable(bool invulnerable) {
+  Player::Instance->Owner->BlackBoard.Invulnerable = invulnerable;
+}
 bool IsPaused() { return UIPause::Instance() && UIPause::Instance()->IsOpen(); }
 
 /// One frame's step of an eased value.

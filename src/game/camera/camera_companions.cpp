@@ -8,9 +8,7 @@
 
 namespace fb {
 
-void CameraFadingObstacles::Describe(Description& d) {
-  d.Field("m_layercast", m_layercast);
-}
+void CameraFadingObstacles::Describe(Description& d) { d.Field("m_layercast", m_layercast); }
 
 void CameraFadingObstacles::EveryFrame() {
   if (!Player::Instance) return;

@@ -24,7 +24,9 @@ void CameraOffsetBehaviour::WhenTriggerEntered(Collider& other) {
   MoveOffset(offset, trigger->Time);
 }
 
-Vec3 CameraOffsetBehaviour::GetCameraPosition() const { return Offset->Position() * 0.9f + Object().Position(); }
+Vec3 CameraOffsetBehaviour::GetCameraPosition() const {
+  return Offset->Position() * 0.9f + Object().Position();
+}
 
 void CameraOffsetBehaviour::Activate(SceneObject& spawn) {
   MoveOffset(spawn.Rotation() * DefaultOffset, 0);

@@ -69,11 +69,11 @@ void DataCharacterIngame::ShowExperience() {
   if (m_UiCharacterIngame) m_UiCharacterIngame->UpdateProcessLv();
 }
 
-void RegenDataCharacterIngame::Describe(Description& d) {
-  d.Field("m_thisAgent", m_thisAgent);
-}
+void RegenDataCharacterIngame::Describe(Description& d) { d.Field("m_thisAgent", m_thisAgent); }
 
-void RegenDataCharacterIngame::Check(ContentCheck& check) const { check.RequireSet(m_thisAgent, "m_thisAgent"); }
+void RegenDataCharacterIngame::Check(ContentCheck& check) const {
+  check.RequireSet(m_thisAgent, "m_thisAgent");
+}
 
 void RegenDataCharacterIngame::EveryFrame() {
   m_coutTime += Time::Delta();

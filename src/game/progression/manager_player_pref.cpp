@@ -19,8 +19,9 @@ void ManagerPlayerPref::ApplySavedOptions() {
 }
 
 void ManagerPlayerPref::WhenCreated() {
-  constexpr std::pair<const char*, int> kFirstRun[] = {{BestRoundArena, 1}, {Tutorial, 0}, {CurrentCharacter, 0},
-      {Gold, 2000}, {Gems, 0}, {Sound, 1}, {Music, 1}, {Graphics, 1}};
+  constexpr std::pair<const char*, int> kFirstRun[] = {
+      {BestRoundArena, 1}, {Tutorial, 0}, {CurrentCharacter, 0}, {Gold, 2000}, {Gems, 0},
+      {Sound, 1},          {Music, 1},    {Graphics, 1}};
   for (const auto& [key, value] : kFirstRun) {
     if (!Settings::Has(key)) Settings::SetInt(key, value);
   }

@@ -9,9 +9,7 @@
 
 namespace fb {
 
-void GameZoneBaze::Describe(Description& d) {
-  d.Field("PlayerSpawn", PlayerSpawn);
-}
+void GameZoneBaze::Describe(Description& d) { d.Field("PlayerSpawn", PlayerSpawn); }
 
 void GameZoneBaze::Check(ContentCheck& check) const { check.RequireSet(PlayerSpawn, "PlayerSpawn"); }
 
@@ -20,7 +18,9 @@ void GameZoneBaze::Reset() {
   ReturnEveryoneToCaches();
 }
 
-Ref<InteractionGameObject> GameZoneBaze::GetNearestInteractionObject(const Vec3&, float) const { return nullptr; }
+Ref<InteractionGameObject> GameZoneBaze::GetNearestInteractionObject(const Vec3&, float) const {
+  return nullptr;
+}
 
 bool GameZoneBaze::IsInteractionObjectInRange(const Vec3& position, float maxLen) const {
   return GetNearestInteractionObject(position, maxLen) != nullptr;

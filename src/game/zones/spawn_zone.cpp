@@ -22,7 +22,9 @@ Ref<GameZone> ZoneSpawner::ParentZone() const {
 
 GameZoneBaze& ZoneSpawner::Zone() const { return *MyGameZone; }
 
-void ZoneSpawner::WhenAskingAtPoint(const SpawnPointEnemy& point) { Log::Info("{}", EnumName(point.EnemyType)); }
+void ZoneSpawner::WhenAskingAtPoint(const SpawnPointEnemy& point) {
+  Log::Info("{}", EnumName(point.EnemyType));
+}
 
 void ZoneSpawner::WhenSpawnedAtPoint(Agent& enemy, const SpawnPointEnemy& point) {
   if (!point.SpawnAnimation.empty()) enemy.PlayAnim(point.SpawnAnimation);

@@ -58,7 +58,8 @@ struct HttpRequest::Transfer {
     done = true;
     result = code;
     if (!file) return;
-    if (Succeeded() && (std::fflush(file.get()) != 0 || fsync(fileno(file.get())) != 0)) result = CURLE_WRITE_ERROR;
+    if (Succeeded() && (std::fflush(file.get()) != 0 || fsync(fileno(file.get())) != 0))
+      result = CURLE_WRITE_ERROR;
     file.reset();
     if (!Succeeded()) unlink(path.c_str());
   }

@@ -24,7 +24,9 @@ void CanvasBatch::AddQuad(const Texture* texture, const std::array<Vertex, 4>& c
 
 void CanvasBatch::AddRect(const Texture* texture, const Rect& place, const Color& color, const Rect& uv) {
   const auto corner = [&](float x, float y) {
-    return Vertex{{place.x + place.width * x, place.y + place.height * y}, {uv.x + uv.width * x, uv.y + uv.height * y}, color};
+    return Vertex{{place.x + place.width * x, place.y + place.height * y},
+                  {uv.x + uv.width * x, uv.y + uv.height * y},
+                  color};
   };
   AddQuad(texture, {corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0)});
 }

@@ -81,20 +81,34 @@ void DrawList::Add(DrawItem item) {
 }
 
 void DrawList::AddSilhouette(DrawItem item, const Color& color) {
-  items_.push_back({.mesh = item.mesh, .material = &kSilhouette, .matrix = item.matrix, .skin = item.skin, .color = color, .pass = DrawPass::Silhouettes});
+  items_.push_back({.mesh = item.mesh,
+                    .material = &kSilhouette,
+                    .matrix = item.matrix,
+                    .skin = item.skin,
+                    .color = color,
+                    .pass = DrawPass::Silhouettes});
 }
 
 void DrawList::AddSky(const Color& zenith, float radius) {
   if (sky_.vertices.empty()) BuildSky(sky_);
-  items_.push_back({.mesh = &sky_, .material = &kSky, .matrix = Compose(eye_, kNoRotation, Vec3(radius)), .color = zenith, .pass = DrawPass::Sky});
+  items_.push_back({.mesh = &sky_,
+                    .material = &kSky,
+                    .matrix = Compose(eye_, kNoRotation, Vec3(radius)),
+                    .color = zenith,
+                    .pass = DrawPass::Sky});
 }
 
 void DrawList::AddSprite(const SpriteStyle& style, const SpriteQuad& quad) {
   const Material* material = &kSprites[style.onTop][style.additive];
   if (items_.empty() || items_.back().material != material || items_.back().texture != style.texture) {
     const int first = static_cast<int>(sprites_.triangles.size());
-    items_.push_back({.mesh = &sprites_, .material = material, .texture = style.texture, .first = first, .count = 0,
-                      .pass = style.onTop ? DrawPass::OnTop : DrawPass::Sprites, .order = static_cast<float>(first)});
+    items_.push_back({.mesh = &sprites_,
+                      .material = material,
+                      .texture = style.texture,
+                      .first = first,
+                      .count = 0,
+                      .pass = style.onTop ? DrawPass::OnTop : DrawPass::Sprites,
+                      .order = static_cast<float>(first)});
   }
   const int corner = static_cast<int>(sprites_.vertices.size());
   for (const Vec2 side : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {

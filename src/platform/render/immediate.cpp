@@ -28,7 +28,8 @@ void Immediate::Label(const Rect& place, std::string_view text) {
   static std::vector<TextQuad> quads;
   const Vec2 corner = FromLowerLeft({place.x, place.y + place.height});
   Font::Lay(text, kLabelStyle, {corner.x, corner.y, place.width, place.height}, 1, quads);
-  for (const TextQuad& quad : quads) current->AddRect(quad.texture, quad.place, quad.isOutline ? kBlack : kWhite, quad.uv);
+  for (const TextQuad& quad : quads)
+    current->AddRect(quad.texture, quad.place, quad.isOutline ? kBlack : kWhite, quad.uv);
 }
 
 void Immediate::DrawTexture(const Rect& place, const Texture& texture, float degrees, const Vec2& pivot) {
@@ -36,7 +37,8 @@ void Immediate::DrawTexture(const Rect& place, const Texture& texture, float deg
   const float cosine = std::cos(Radians(degrees)), sine = std::sin(Radians(degrees));
   const auto corner = [&](float u, float v) {
     const Vec2 arm = Vec2(place.x + place.width * u, place.y + place.height * (1 - v)) - pivot;
-    return CanvasBatch::Vertex{FromLowerLeft(pivot + arm * cosine + Vec2(-arm.y, arm.x) * sine), {u, v}, kWhite};
+    return CanvasBatch::Vertex{
+        FromLowerLeft(pivot + arm * cosine + Vec2(-arm.y, arm.x) * sine), {u, v}, kWhite};
   };
   current->AddQuad(&texture, {corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0)});
 }

@@ -76,7 +76,8 @@ float MeshRenderer::GetFloat(std::string_view name) const {
 }
 
 const Material& MeshRenderer::MaterialOf(std::size_t index) const {
-  const Material* material = materials.empty() ? nullptr : materials[std::min(index, materials.size() - 1)].get();
+  const Material* material =
+      materials.empty() ? nullptr : materials[std::min(index, materials.size() - 1)].get();
   return material ? *material : kPlain;
 }
 

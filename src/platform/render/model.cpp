@@ -39,7 +39,8 @@ template <class Number>
 float NumberAt(const unsigned char* bytes, bool normalized) {
   Number number;
   std::memcpy(&number, bytes, sizeof number);
-  return static_cast<float>(number) / (normalized ? static_cast<float>(std::numeric_limits<Number>::max()) : 1);
+  return static_cast<float>(number) /
+         (normalized ? static_cast<float>(std::numeric_limits<Number>::max()) : 1);
 }
 
 float NumberAt(const unsigned char* bytes, const tinygltf::Accessor& accessor) {
@@ -62,9 +63,13 @@ class ModelReader {
   ModelReader(const std::string& name, std::string_view bytes) : name_(name) {
     tinygltf::TinyGLTF loader;
     // Pictures are unpacked where a part needs one.
-    loader.SetImageLoader([](tinygltf::Image*, int, std::string*, std::string*, int, int, const unsigned char*, int, void*) { return true; }, nullptr);
+    loader.SetImageLoader([](tinygltf::Image*, int, std::string*, std::string*, int, int,
+                             const unsigned char*, int, void*) { return true; },
+                          nullptr);
     std::string error, warning;
-    const bool loaded = loader.LoadBinaryFromMemory(&file_, &error, &warning, reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<unsigned>(bytes.size()));
+    const bool loaded = loader.LoadBinaryFromMemory(&file_, &error, &warning,
+                                                    reinterpret_cast<const unsigned char*>(bytes.data()),
+                                                    static_cast<unsigned>(bytes.size()));
     Require(loaded, error.c_str());
   }
 
@@ -72,7 +77,8 @@ class ModelReader {
     FindParents();
     ReadSkin();
     for (int node = 0; node < std::ssize(file_.nodes); ++node) ReadParts(node);
-    for (const tinygltf::Animation& animation : file_.animations) model_->clips.push_back(ReadClip(animation));
+    for (const tinygltf::Animation& animation : file_.animations)
+      model_->clips.push_back(ReadClip(animation));
     return model_;
   }
 
@@ -80,7 +86,8 @@ class ModelReader {
   std::span<const unsigned char> View(int index) const {
     const tinygltf::BufferView& view = file_.bufferViews.at(index);
     const std::span<const unsigned char> buffer = file_.buffers.at(view.buffer).data;
-    Require(view.byteOffset <= buffer.size() && view.byteLength <= buffer.size() - view.byteOffset, "a view lies outside its buffer");
+    Require(view.byteOffset <= buffer.size() && view.byteLength <= buffer.size() - view.byteOffset,
+            "a view lies outside its buffer");
     return buffer.subspan(view.byteOffset, view.byteLength);
   }
 
@@ -91,20 +98,24 @@ class ModelReader {
     const std::span<const unsigned char> view = View(accessor.bufferView);
     const int stride = accessor.ByteStride(file_.bufferViews[accessor.bufferView]);
     const int width = tinygltf::GetComponentSizeInBytes(accessor.componentType);
-    const int numbers = std::min<int>(tinygltf::GetNumComponentsInType(accessor.type), sizeof(Element) / sizeof(float));
-    Require(stride > 0 && accessor.count > 0 && std::max(accessor.count, accessor.byteOffset) <= view.size() &&
+    const int numbers =
+        std::min<int>(tinygltf::GetNumComponentsInType(accessor.type), sizeof(Element) / sizeof(float));
+    Require(stride > 0 && accessor.count > 0 &&
+                std::max(accessor.count, accessor.byteOffset) <= view.size() &&
                 accessor.byteOffset + (accessor.count - 1) * stride + numbers * width <= view.size(),
             "a list lies outside its view");
     std::vector<Element> elements(accessor.count, blank);
     for (std::size_t i = 0; i < elements.size(); ++i) {
       for (int n = 0; n < numbers; ++n)
-        reinterpret_cast<float*>(&elements[i])[n] = NumberAt(&view[accessor.byteOffset + i * stride + n * width], accessor);
+        reinterpret_cast<float*>(&elements[i])[n] =
+            NumberAt(&view[accessor.byteOffset + i * stride + n * width], accessor);
     }
     return elements;
   }
 
   template <class Element>
-  std::vector<Element> Attribute(const tinygltf::Primitive& primitive, const char* name, std::size_t count, const Element& blank = Element(0)) const {
+  std::vector<Element> Attribute(const tinygltf::Primitive& primitive, const char* name, std::size_t count,
+                                 const Element& blank = Element(0)) const {
     const auto found = primitive.attributes.find(name);
     if (found == primitive.attributes.end()) return {};
     std::vector<Element> elements = Elements(found->second, blank);
@@ -117,7 +128,8 @@ class ModelReader {
     boneOfNode_.assign(file_.nodes.size(), -1);
     for (int node = 0; node < std::ssize(file_.nodes); ++node) {
       for (const int child : file_.nodes[node].children) {
-        for (int above = node; above >= 0; above = parents_[above]) Require(above != child, "a node lies below itself");
+        for (int above = node; above >= 0; above = parents_[above])
+          Require(above != child, "a node lies below itself");
         parents_.at(child) = node;
       }
     }
@@ -142,7 +154,8 @@ class ModelReader {
     if (file_.skins.empty()) return;
     Require(file_.skins.size() == 1, "it has more than one skin");
     const tinygltf::Skin& skin = file_.skins.front();
-    const auto binds = skin.inverseBindMatrices < 0 ? std::vector(skin.joints.size(), Mat4(1)) : Elements<Mat4>(skin.inverseBindMatrices);
+    const auto binds = skin.inverseBindMatrices < 0 ? std::vector(skin.joints.size(), Mat4(1))
+                                                    : Elements<Mat4>(skin.inverseBindMatrices);
     for (std::size_t joint = 0; joint < skin.joints.size(); ++joint) {
       boneOfJoint_.push_back(static_cast<std::uint8_t>(BoneOf(skin.joints[joint])));
       model_->bones.at(boneOfJoint_.back()).inverseBind = Mirrored(binds.at(joint));
@@ -177,11 +190,13 @@ class ModelReader {
       std::iota(mesh.triangles.begin(), mesh.triangles.end(), 0);
     } else {
       for (const float corner : Elements<float>(primitive.indices)) {
-        Require(corner >= 0 && corner < static_cast<float>(mesh.vertices.size()), "a triangle has a corner that is not there");
+        Require(corner >= 0 && corner < static_cast<float>(mesh.vertices.size()),
+                "a triangle has a corner that is not there");
         mesh.triangles.push_back(static_cast<int>(corner));
       }
     }
-    for (std::size_t i = 0; i + 2 < mesh.triangles.size(); i += 3) std::swap(mesh.triangles[i + 1], mesh.triangles[i + 2]);
+    for (std::size_t i = 0; i + 2 < mesh.triangles.size(); i += 3)
+      std::swap(mesh.triangles[i + 1], mesh.triangles[i + 2]);
   }
 
   void ReadSurface(const tinygltf::Primitive& primitive, Model::Part& part) const {
@@ -194,7 +209,8 @@ class ModelReader {
     const Vec4 base = glm::pow(Vec4(glm::make_vec4(surface.baseColorFactor.data())), Vec4(1 / 2.2f));
     if (mesh.colors.empty()) mesh.colors.assign(mesh.vertices.size(), {base.r, base.g, base.b});
     if (surface.baseColorTexture.index < 0) return;
-    const auto picture = View(file_.images.at(file_.textures.at(surface.baseColorTexture.index).source).bufferView);
+    const auto picture =
+        View(file_.images.at(file_.textures.at(surface.baseColorTexture.index).source).bufferView);
     part.texture = Texture::FromBytes(name_, {reinterpret_cast<const char*>(picture.data()), picture.size()});
   }
 

@@ -23,7 +23,8 @@ float Coverage(Look look, const Vec2& point) {
     case Look::star: return Inside((std::sqrt(p.x) + std::sqrt(p.y) - 1) * 0.4f);
     case Look::leaf: return Inside(std::abs(point.x + 0.15f * p.y * p.y) - 0.5f * (0.92f - p.y * p.y));
     case Look::square: return Inside(std::max(p.x, p.y) - 0.9f);
-    case Look::puff: return Inside(radius - 0.76f - 0.19f * std::abs(std::sin(2.5f * std::atan2(point.y, point.x))));
+    case Look::puff:
+      return Inside(radius - 0.76f - 0.19f * std::abs(std::sin(2.5f * std::atan2(point.y, point.x))));
   }
   return 0;
 }
@@ -33,7 +34,9 @@ std::vector<std::uint8_t> PaintLooks() {
   for (int y = 0; y < kCell; ++y) {
     for (int x = 0; x < kCell * kLooks; ++x) {
       const Vec2 point = (Vec2(x % kCell, y) + 0.5f) * (2.f / kCell) - 1.f;
-      pixels.insert(pixels.end(), {255, 255, 255, static_cast<std::uint8_t>(255 * Coverage(static_cast<Look>(x / kCell), point))});
+      pixels.insert(
+          pixels.end(),
+          {255, 255, 255, static_cast<std::uint8_t>(255 * Coverage(static_cast<Look>(x / kCell), point))});
     }
   }
   return pixels;

@@ -30,14 +30,19 @@ const stbi_uc* Unsigned(std::string_view bytes) { return reinterpret_cast<const 
 IVec2 SizeOf(std::string_view file) {
   IVec2 size{};
   const bool known = file.starts_with("\x89PNG") || file.starts_with("\xff\xd8");
-  return known && stbi_info_from_memory(Unsigned(file), static_cast<int>(file.size()), &size.x, &size.y, nullptr) ? size : IVec2{};
+  return known && stbi_info_from_memory(Unsigned(file), static_cast<int>(file.size()), &size.x, &size.y,
+                                        nullptr)
+             ? size
+             : IVec2{};
 }
 
 /// Empty for a damaged file.
 std::vector<std::uint8_t> Unpack(std::string_view file) {
   IVec2 size{};
   const std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
-      stbi_load_from_memory(Unsigned(file), static_cast<int>(file.size()), &size.x, &size.y, nullptr, kChannels), stbi_image_free);
+      stbi_load_from_memory(Unsigned(file), static_cast<int>(file.size()), &size.x, &size.y, nullptr,
+                            kChannels),
+      stbi_image_free);
   if (!pixels) return {};
   return {pixels.get(), pixels.get() + size.x * size.y * kChannels};
 }

@@ -44,7 +44,9 @@ struct VideoDecoder::Stream {
 
   bool FindPictures() {
     for (ogg_page page; NextPage(page);) {
-      if (!std::string_view(reinterpret_cast<const char*>(page.body), page.body_len).starts_with("\x80theora")) continue;
+      if (!std::string_view(reinterpret_cast<const char*>(page.body), page.body_len)
+               .starts_with("\x80theora"))
+        continue;
       ogg_stream_init(&packets, ogg_page_serialno(&page));
       return ogg_stream_pagein(&packets, &page) == 0;
     }
@@ -77,7 +79,8 @@ struct VideoDecoder::Stream {
   th_dec_ctx* decoder = nullptr;
 };
 
-VideoDecoder::VideoDecoder(std::string_view bytes, const std::string& name) : stream_(std::make_unique<Stream>(bytes)) {
+VideoDecoder::VideoDecoder(std::string_view bytes, const std::string& name)
+    : stream_(std::make_unique<Stream>(bytes)) {
   if (!stream_->FindPictures() || !stream_->ReadHeaders()) throw ContentError(name + ": is no Theora video");
 }
 
@@ -101,7 +104,8 @@ bool VideoDecoder::DecodeNext(Texture& picture) {
     for (int x = first.x; x < end.x; ++x) {
       const float luma = 1.164f * (SampleAt(planes, 0, x, y) - 16);
       const float blue = SampleAt(planes, 1, x, y) - 128, red = SampleAt(planes, 2, x, y) - 128;
-      pixels_.insert(pixels_.end(), {ToByte(luma + 1.596f * red), ToByte(luma - 0.392f * blue - 0.813f * red), ToByte(luma + 2.017f * blue), 255});
+      pixels_.insert(pixels_.end(), {ToByte(luma + 1.596f * red), ToByte(luma - 0.392f * blue - 0.813f * red),
+                                     ToByte(luma + 2.017f * blue), 255});
     }
   }
   picture.Update({}, Size(), pixels_);

@@ -26,7 +26,8 @@ void WorldText::Submit(DrawList& list) {
     const Vec2 center = quad.place.Center();
     list.AddSprite({.texture = quad.texture, .onTop = true},
                    {Object().Position() + right * center.x + up * center.y, right * quad.place.width / 2.f,
-                    up * quad.place.height / 2.f, quad.isOutline ? outline.WithAlpha(outline.a * color.a) : color, quad.uv});
+                    up * quad.place.height / 2.f,
+                    quad.isOutline ? outline.WithAlpha(outline.a * color.a) : color, quad.uv});
   }
 }
 

@@ -22,7 +22,8 @@ struct Setter {
   void SetLines(const TextStyle& style, const Rect& box) {
     float top = box.y + paragraph.Height() + (box.height - paragraph.Height()) * style.align.y;
     for (const Paragraph::Line& line : paragraph.Lines()) {
-      Vec2 pen{box.x + (box.width - line.width) * style.align.x, top - line.size * (style.lineHeight / 2 + kHalfCapital)};
+      Vec2 pen{box.x + (box.width - line.width) * style.align.x,
+               top - line.size * (style.lineHeight / 2 + kHalfCapital)};
       for (const Paragraph::Piece& piece : line.pieces) {
         if (!piece.IsSpace()) SetPiece(piece, glm::round(pen * pixelsPerUnit));
         pen.x += piece.width;
@@ -33,7 +34,8 @@ struct Setter {
 
   void SetPiece(const Paragraph::Piece& piece, const Vec2& pixel) {
     const int size = std::clamp(static_cast<int>(piece.size * pixelsPerUnit + 0.25f), 1, 512);
-    const auto& [texture, place, uv] = atlas.PictureOf({piece.typeface, size, outline, std::string(piece.text)});
+    const auto& [texture, place, uv] =
+        atlas.PictureOf({piece.typeface, size, outline, std::string(piece.text)});
     const Vec4 at = Vec4(pixel.x + place.x, pixel.y + place.y, place.width, place.height) / pixelsPerUnit;
     if (texture) quads.push_back({texture, {at.x, at.y, at.z, at.w}, uv, outline > 0});
   }

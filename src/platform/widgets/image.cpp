@@ -52,11 +52,14 @@ void Image::Describe(Description& d) {
 void Image::Paint(CanvasBatch& batch, const Placement& placement) {
   if (color.a <= 0) return;
   const Texture* texture = SpriteFor(placement.look);
-  if (fill == Fill::Clockwise || fill == Fill::CounterClockwise) return PaintRadial(batch, placement, texture);
+  if (fill == Fill::Clockwise || fill == Fill::CounterClockwise)
+    return PaintRadial(batch, placement, texture);
   PaintSliced(batch, placement, texture);
 }
 
-bool Image::Covers(const Placement& placement, const Vec2& point) const { return blocks && placement.Contains(point); }
+bool Image::Covers(const Placement& placement, const Vec2& point) const {
+  return blocks && placement.Contains(point);
+}
 
 const Texture* Image::SpriteFor(Look look) const {
   if (look == Look::Pressed && pressed) return pressed.get();
@@ -66,21 +69,25 @@ const Texture* Image::SpriteFor(Look look) const {
 
 Rect Image::Area(const Rect& rect, const Texture* texture) const {
   if (!keepAspect || !texture) return rect;
-  const Vec2 pixels = texture->Size(), size = pixels * std::min(rect.width / pixels.x, rect.height / pixels.y);
+  const Vec2 pixels = texture->Size(),
+             size = pixels * std::min(rect.width / pixels.x, rect.height / pixels.y);
   const Vec2 corner = rect.Center() - size / 2.0f;
   return {corner.x, corner.y, size.x, size.y};
 }
 
 void Image::PaintSliced(CanvasBatch& batch, const Placement& placement, const Texture* texture) const {
   const Rect area = Area(placement.rect, texture);
-  const Vec2 wanted = slice * sliceScale, room = Vec2(area.width, area.height) / glm::max(wanted * 2.0f, 1e-3f);
+  const Vec2 wanted = slice * sliceScale,
+             room = Vec2(area.width, area.height) / glm::max(wanted * 2.0f, 1e-3f);
   const Vec2 border = wanted * std::min({1.0f, room.x, room.y});
   const Vec2 uvBorder = texture ? slice / Vec2(texture->Size()) : Vec2(0);
   const auto shown = [&, amount = Clamp01(fillAmount)](Fill forward, Fill backward) {
     return Vec2(fill == backward ? 1 - amount : 0, fill == forward ? amount : 1);
   };
-  for (const Band& y : Bands(area.y, area.height, border.y, uvBorder.y, shown(Fill::Upward, Fill::Downward))) {
-    for (const Band& x : Bands(area.x, area.width, border.x, uvBorder.x, shown(Fill::Rightward, Fill::Leftward))) {
+  for (const Band& y :
+       Bands(area.y, area.height, border.y, uvBorder.y, shown(Fill::Upward, Fill::Downward))) {
+    for (const Band& x :
+         Bands(area.x, area.width, border.x, uvBorder.x, shown(Fill::Rightward, Fill::Leftward))) {
       if (x.to <= x.from || y.to <= y.from) continue;
       placement.AddQuad(batch, texture, {x.from, y.from, x.to - x.from, y.to - y.from},
                         {x.uvFrom, y.uvFrom, x.uvTo - x.uvFrom, y.uvTo - y.uvFrom}, color);

@@ -18,7 +18,8 @@ struct PhraseBook {
     Phrase phrase;
     std::ranges::transform(Localization::kLanguages, phrase.wordings.begin(),
                            [&](std::string_view language) { return entry[language].AsText(); });
-    if (entry.Items().size() > phrase.wordings.size()) entry.Fail("unknown language, or a comma outside quotes");
+    if (entry.Items().size() > phrase.wordings.size())
+      entry.Fail("unknown language, or a comma outside quotes");
     return phrase;
   }
 

@@ -43,7 +43,8 @@ TextStyle Text::Style() const { return {face, size, shrink, lineHeight, align.at
 
 void Text::LayOut(const Placement& placement) {
   const Rect& box = placement.rect;
-  const Setting setting{Style(), {box.x, box.y, box.width, box.height}, placement.pixelsPerUnit, Font::Generation()};
+  const Setting setting{
+      Style(), {box.x, box.y, box.width, box.height}, placement.pixelsPerUnit, Font::Generation()};
   if (setting == laidSetting_ && Shown() == laidText_) return;
   laidSetting_ = setting;
   laidText_ = Shown();

@@ -40,7 +40,8 @@ void Placement::AddQuad(CanvasBatch& batch, const Texture* texture, const Rect& 
                         const Color& color) const {
   const auto corner = [&](float x, float y) {
     return CanvasBatch::Vertex{ToScreen({local.x + local.width * x, local.y + local.height * y}),
-                               {uv.x + uv.width * x, uv.y + uv.height * y}, color * tint};
+                               {uv.x + uv.width * x, uv.y + uv.height * y},
+                               color * tint};
   };
   batch.AddQuad(texture, {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)});
 }

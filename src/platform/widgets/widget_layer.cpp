@@ -1,7 +1,7 @@
 #include "platform/widgets/widget_layer.h"
 
-#include "platform/scene/component_registry.h"
 #include "platform/render/canvas_batch.h"
+#include "platform/scene/component_registry.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/canvas.h"
 #include "platform/widgets/group.h"

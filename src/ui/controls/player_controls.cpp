@@ -71,7 +71,8 @@ void PlayerControls::MouseEnd() { TouchEnd(MouseAsTouch()); }
 
 void PlayerControls::TouchBegin(const Touch& touch) {
   const Vec2 offset = touch.position - Joystick.Center;
-  if (!Joystick.On || Joystick.FingerID != kNoFinger || Length(offset) >= kCapture * Joystick.Radius()) return;
+  if (!Joystick.On || Joystick.FingerID != kNoFinger || Length(offset) >= kCapture * Joystick.Radius())
+    return;
   Joystick.FingerID = touch.fingerId;
   GuiManager::Instance->JoystickDown();
   Steer(offset);

@@ -23,7 +23,11 @@ void Currencies::WhenStarted() {
   m_txtGold->text = NumberText(Settings::GetInt(ManagerPlayerPref::Gold));
 }
 
-void Currencies::AddGold(int amount) { m_txtGold->text = NumberText(Settings::AddInt(ManagerPlayerPref::Gold, amount)); }
-void Currencies::AddGem(int amount) { m_txtGem->text = NumberText(Settings::AddInt(ManagerPlayerPref::Gems, amount)); }
+void Currencies::AddGold(int amount) {
+  m_txtGold->text = NumberText(Settings::AddInt(ManagerPlayerPref::Gold, amount));
+}
+void Currencies::AddGem(int amount) {
+  m_txtGem->text = NumberText(Settings::AddInt(ManagerPlayerPref::Gems, amount));
+}
 
 }  // namespace fb

@@ -23,7 +23,8 @@ void GuiControls::SetUp(fb::GuiManager& manager) {
   DefaultSpriteUI = manager.DefaultSpriteUI;
   SpriteUI& overlay = *DefaultSpriteUI;
   SpriteBase = &overlay.AddElement(BaseCorner(), GuiJoystick.Size(), GuiDepth::kHud, GuiJoystick.Uv);
-  SpriteHat = &overlay.AddElement(HatCorner(), GuiJoystickHat::Size(), GuiDepth::kHud, GuiJoystickHat::kLayout.Uv);
+  SpriteHat =
+      &overlay.AddElement(HatCorner(), GuiJoystickHat::Size(), GuiDepth::kHud, GuiJoystickHat::kLayout.Uv);
   SpritePause = &GuiButtonInGameMenu.AddTo(overlay);
   SpriteRing = &overlay.AddElement(BaseCorner(), GuiButtonSelect.Size(), GuiDepth::kHud, GuiButtonSelect.Uv);
 }

@@ -41,7 +41,9 @@ void GuiHud::SetUp(fb::GuiManager& manager) {
 }
 
 void GuiHud::Hide() {
-  SetShown({SpriteHealthBackground, SpriteHealth, SpriteHealthBar, SpriteComboMessage, SpriteHitsMessage, SpriteSaving}, false);
+  SetShown({SpriteHealthBackground, SpriteHealth, SpriteHealthBar, SpriteComboMessage, SpriteHitsMessage,
+            SpriteSaving},
+           false);
   SpriteHitNumbers.Hide();
   SpriteMoneyNumbers.Hide();
   BloodSplashes.Clear();
@@ -106,7 +108,8 @@ void GuiHud::SetHealthPercent(float current, float max) {
   const Vec2 full = GuiHealthBar::kHealth.Size() * Vec2(ShareOfBar(Game::Instance->HealthLevel), 1);
   SetShown(SpriteHealth, current != 0);
   if (current != 0) {
-    DefaultSpriteUI->UpdateSpriteSize(*SpriteHealth, GuiHealthBar::kHealth.Corner(), full * Vec2(current / max, 1));
+    DefaultSpriteUI->UpdateSpriteSize(*SpriteHealth, GuiHealthBar::kHealth.Corner(),
+                                      full * Vec2(current / max, 1));
   }
   DefaultSpriteUI->UpdateSpriteSize(*SpriteHealthBar, GuiHealthBar::kEmptyBar.Corner(), full);
 }

@@ -25,8 +25,8 @@ void GuiManager::WhenStarted() {
   DefaultSpriteUI->SetMaterial(Assets::Load<Material>("Gui/Gui4G"));
   GuiControls.SetUp(*this);
   GuiHud.SetUp(*this);
-  Message.MessageSprite =
-      &DefaultSpriteUI->AddElement(kMessageRect.Corner(), kMessageRect.Size(), GuiDepth::kMessage, kMessageCell);
+  Message.MessageSprite = &DefaultSpriteUI->AddElement(kMessageRect.Corner(), kMessageRect.Size(),
+                                                       GuiDepth::kMessage, kMessageCell);
   AddFade(kFadeCell);
   GuiShop.SetUp(*this);
   IngameMenu.SetUp(*this);

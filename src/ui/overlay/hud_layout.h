@@ -18,8 +18,12 @@ inline constexpr GuiElementData kProgress{.896f, .604f, .03f, GuiElementData::kS
 /// X, O, locked and finished.
 inline constexpr std::array<AtlasCell, 4> kProgressCells{
     {{346, 866, 30, 36}, {376, 866, 30, 36}, {436, 866, 30, 36}, {406, 866, 30, 36}}};
-inline constexpr std::array<AtlasCell, 6> kComboCells{{{684, 554, 170, 88}, {854, 554, 170, 88}, {856, 936, 170, 88},
-  {514, 554, 170, 88}, {856, 1024, 170, 88}, {686, 984, 170, 88}}};
+inline constexpr std::array<AtlasCell, 6> kComboCells{{{684, 554, 170, 88},
+                                                       {854, 554, 170, 88},
+                                                       {856, 936, 170, 88},
+                                                       {514, 554, 170, 88},
+                                                       {856, 1024, 170, 88},
+                                                       {686, 984, 170, 88}}};
 inline constexpr GuiElementData kComboMessage{.712f, .742f, .17f, .11f, kComboCells[0]};
 inline constexpr GuiElementData kHitsCaption{.73f, .68f, .16f, .16f, {366, 416, 144, 72}};
 }  // namespace GuiCombatProgress

@@ -29,7 +29,8 @@ constexpr float kGrip = 100;
 /// `margin` is in its own heights, above and below.
 bool Hits(const GuiElementData& layout, Vec2 point, float margin = 0) {
   const Vec2 corner = layout.Corner(), size = layout.Size();
-  return PlayerControls::Button(corner.x, corner.y - margin * size.y, size.x, (1 + 2 * margin) * size.y).Contains(point);
+  return PlayerControls::Button(corner.x, corner.y - margin * size.y, size.x, (1 + 2 * margin) * size.y)
+      .Contains(point);
 }
 
 }  // namespace

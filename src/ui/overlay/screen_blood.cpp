@@ -9,9 +9,22 @@ namespace GuiBlood {
 namespace {
 
 /// The middle of each place where one can land, in fractions of the screen.
-constexpr std::array<Vec2, 16> kSpots{{{.185f, .406f}, {.2f, .62f}, {.25f, .478f}, {.367f, .667f}, {.391f, .461f},
-  {.343f, .31f}, {.52f, .72f}, {.48f, .57f}, {.484f, .39f}, {.52f, .26f}, {.575f, .455f}, {.688f, .781f}, {.66f, .6f},
-  {.67f, .356f}, {.665f, .236f}, {.805f, .53f}}};
+constexpr std::array<Vec2, 16> kSpots{{{.185f, .406f},
+                                       {.2f, .62f},
+                                       {.25f, .478f},
+                                       {.367f, .667f},
+                                       {.391f, .461f},
+                                       {.343f, .31f},
+                                       {.52f, .72f},
+                                       {.48f, .57f},
+                                       {.484f, .39f},
+                                       {.52f, .26f},
+                                       {.575f, .455f},
+                                       {.688f, .781f},
+                                       {.66f, .6f},
+                                       {.67f, .356f},
+                                       {.665f, .236f},
+                                       {.805f, .53f}}};
 constexpr float kSize = .084f;
 constexpr std::array<AtlasCell, BloodEffectsUI::MaxBloodTypes> kCells{
     {{0, 84, 84, 84}, {0, 168, 84, 84}, {84, 84, 84, 84}, {84, 168, 84, 84}}};

@@ -23,7 +23,9 @@ void SetShown(std::initializer_list<Ref<SpriteGameUI>> sprites, bool shown) {
   for (const auto& sprite : sprites) SetShown(sprite, shown);
 }
 
-void SetCell(SpriteGameUI& sprite, const AtlasCell& cell) { sprite.SetLowerLeftUV(sprite.m_manager->CornerOf(cell)); }
+void SetCell(SpriteGameUI& sprite, const AtlasCell& cell) {
+  sprite.SetLowerLeftUV(sprite.m_manager->CornerOf(cell));
+}
 
 Sequence ShowSprite(Ref<SpriteGameUI> s, float time) {
   SetShown(s, true);

@@ -17,7 +17,9 @@ constexpr float kWaitForStart = 0.3f;
 
 const DataSkill& RecordOf(TypeSkill skill) {
   const DataCharacterIngame& data = *DataCharacterIngame::Instance();
-  return skill == TypeSkill::Skill1 ? data.m_dataSkill1 : skill == TypeSkill::Skill2 ? data.m_dataskill2 : data.m_dataskill3;
+  return skill == TypeSkill::Skill1   ? data.m_dataSkill1
+         : skill == TypeSkill::Skill2 ? data.m_dataskill2
+                                      : data.m_dataskill3;
 }
 
 }  // namespace

@@ -39,7 +39,9 @@ void UIPause::WhenCreated() {
   m_isUgradeChoose = false;
 }
 
-void UIPause::WhenStarted() { AudioListener::volume = Settings::GetInt(ManagerPlayerPref::Sound) != 0 ? 1 : 0; }
+void UIPause::WhenStarted() {
+  AudioListener::volume = Settings::GetInt(ManagerPlayerPref::Sound) != 0 ? 1 : 0;
+}
 
 void UIPause::PauseGame() {
   SetOpen(true);

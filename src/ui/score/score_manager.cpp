@@ -35,8 +35,8 @@ constexpr std::array<Statistic, 6> kStatistics{{
 
 /// In the order of the statistics.
 std::array<int, kStatistics.size()> CountsOf(const Game& game) {
-  return {game.NumberOfCriticals, game.NumberOfKnockdowns, game.NumberOfBreakBlocks,
-          game.NumberOfBlockedHits, game.NumberOfInjuries, game.NumberOfDeath()};
+  return {game.NumberOfCriticals,   game.NumberOfKnockdowns, game.NumberOfBreakBlocks,
+          game.NumberOfBlockedHits, game.NumberOfInjuries,   game.NumberOfDeath()};
 }
 
 double WeightOf(E_GameDifficulty difficulty) {

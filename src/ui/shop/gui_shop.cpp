@@ -14,11 +14,22 @@ struct FramePiece {
 };
 
 /// Back to front.
-constexpr FramePiece kFrame[]{{GuiShopBackgroundMiddle, false}, {GuiShopBackgroundTop, false}, {GuiShopBackgroundBottom, false},
-  {GuiShopBackgroundTopTop, false}, {GuiShopBackgroundTopMiddle, false}, {GuiShopBackgroundTopBottom, false},
-  {GuiShopBackgroundMiddleMiddle}, {GuiShopBackgroundMiddleTop}, {GuiShopBackgroundMiddleBottom},
-  {GuiShopBackgroundDownMiddle}, {GuiShopBackgroundDownTop}, {GuiShopBackgroundDownBottom},
-  {GuiShopKarmaCaption, false}, {GuiShopComboCaption}, {GuiShopButtonOk}, {GuiShopButtonBack}};
+constexpr FramePiece kFrame[]{{GuiShopBackgroundMiddle, false},
+                              {GuiShopBackgroundTop, false},
+                              {GuiShopBackgroundBottom, false},
+                              {GuiShopBackgroundTopTop, false},
+                              {GuiShopBackgroundTopMiddle, false},
+                              {GuiShopBackgroundTopBottom, false},
+                              {GuiShopBackgroundMiddleMiddle},
+                              {GuiShopBackgroundMiddleTop},
+                              {GuiShopBackgroundMiddleBottom},
+                              {GuiShopBackgroundDownMiddle},
+                              {GuiShopBackgroundDownTop},
+                              {GuiShopBackgroundDownBottom},
+                              {GuiShopKarmaCaption, false},
+                              {GuiShopComboCaption},
+                              {GuiShopButtonOk},
+                              {GuiShopButtonBack}};
 
 }  // namespace
 

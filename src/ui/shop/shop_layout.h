@@ -23,7 +23,8 @@ inline constexpr GuiElementData GuiShopKarmaNumbers{.444f, .065f, .03f, .034f};
 inline constexpr GuiElementData GuiShopComboCaption{.16f, .648f, .22f, .04f, {0, 824, 230, 40}};
 inline constexpr GuiElementData GuiShopButtonOk{.698f, .136f, .18f, .05f, {330, 694, 180, 40}};
 inline constexpr GuiElementData GuiShopButtonBack{.16f, .136f, .16f, .05f, {528, 762, 160, 40}};
-inline constexpr GuiElementData GuiButtonShop{.06f, .85f, .06f, GuiElementData::kSquare, {364, 114, 114, 114}};
+inline constexpr GuiElementData GuiButtonShop{
+    .06f, .85f, .06f, GuiElementData::kSquare, {364, 114, 114, 114}};
 
 inline constexpr GuiElementData GuiHealthNumbers{.388f, .778f, .024f, .03f};
 inline constexpr GuiElementData GuiHealthLevel{.342f, .778f, .022f, .03f};

@@ -19,7 +19,9 @@ const ComponentPlayer::Combo* ComboData(int index) {
   return index < std::ssize(combos) ? &combos[index] : nullptr;
 }
 
-const AtlasCell& CellOf(E_AttackType attack) { return attack == E_AttackType::X ? GuiShopIconX : GuiShopIconY; }
+const AtlasCell& CellOf(E_AttackType attack) {
+  return attack == E_AttackType::X ? GuiShopIconX : GuiShopIconY;
+}
 
 template <class Prices, class Level>
 int PriceAfter(Level level, const Prices& prices) {
@@ -85,7 +87,8 @@ void GuiShopCombo::Build(SpriteUI& overlay, int index) {
   if (!ComboData(index)) return;
   UiRect place = Tiles::FirstStep(index).Pixels();
   for (const auto& step : ComboData(index)->ComboSteps) {
-    ProgressSprites.push_back(&overlay.AddElement(place.Corner(), place.Size(), GuiDepth::kHud, CellOf(step.AttackType)));
+    ProgressSprites.push_back(
+        &overlay.AddElement(place.Corner(), place.Size(), GuiDepth::kHud, CellOf(step.AttackType)));
     place = place.Along(1);
   }
 }

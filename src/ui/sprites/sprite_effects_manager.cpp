@@ -101,7 +101,8 @@ void SpriteEffectsManager::ReleaseShadows() {
 }
 
 Ref<SpriteGameUI> SpriteEffectsManager::GetCurrentShadow(const SceneObject& parent) const {
-  const auto found = std::ranges::find_if(Shadows, [&](const auto& shadow) { return shadow->client() == &parent; });
+  const auto found =
+      std::ranges::find_if(Shadows, [&](const auto& shadow) { return shadow->client() == &parent; });
   return found != Shadows.end() ? *found : nullptr;
 }
 

@@ -79,7 +79,8 @@ void SpriteUI::UpdateSpriteSize(SpriteGameUI& sprite, Vec2 leftDown, Vec2 size, 
   UpdateSpriteSize(sprite, leftDown, size, CornerOf(cell), SizeOf(cell));
 }
 
-void SpriteUI::UpdateSpriteSize(SpriteGameUI& sprite, Vec2 leftDown, Vec2 size, Vec2 lowerLeftUV, Vec2 uvSize) {
+void SpriteUI::UpdateSpriteSize(SpriteGameUI& sprite, Vec2 leftDown, Vec2 size, Vec2 lowerLeftUV,
+                                Vec2 uvSize) {
   UpdateSpriteSize(sprite, leftDown, size);
   sprite.SetLowerLeftUV(lowerLeftUV);
   sprite.SetUvDimensions(uvSize);

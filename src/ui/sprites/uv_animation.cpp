@@ -4,9 +4,11 @@
 
 namespace fb {
 
-const std::vector<Vec2>& UVAnimation::BuildUVAnim(Vec2 start, Vec2 cellSize, int cols, int rows, int totalCells, float fps) {
+const std::vector<Vec2>& UVAnimation::BuildUVAnim(Vec2 start, Vec2 cellSize, int cols, int rows,
+                                                  int totalCells, float fps) {
   frames.assign(totalCells, {});
-  for (int i = 0; i < std::min(totalCells, cols * rows); ++i) frames[i] = start + Vec2(i % cols, i / cols) * cellSize;
+  for (int i = 0; i < std::min(totalCells, cols * rows); ++i)
+    frames[i] = start + Vec2(i % cols, i / cols) * cellSize;
   framerate = fps;
   return frames;
 }

@@ -52,10 +52,10 @@ TEST(MeshBuilder, MistakesNameFileLineAndKey) {
 }
 
 TEST(Cut, PiecesAreClosedAndKeepTheLimbsThatHangOnThem) {
-  const Skeleton skeleton =
-      Skeleton::Read(ParseYaml("{trunk: [0, 0, 0], armL: [trunk, -2, 3, 0], armR: [trunk, 2, 3, 0]}", "bones"));
-  const Triangles body =
-      Build("[{bone: trunk, box: [1, 4, 1]}, {bone: armR, box: [1, 3, 1], at: [0, -3, 0], mirror: x}]", skeleton);
+  const Skeleton skeleton = Skeleton::Read(
+      ParseYaml("{trunk: [0, 0, 0], armL: [trunk, -2, 3, 0], armR: [trunk, 2, 3, 0]}", "bones"));
+  const Triangles body = Build(
+      "[{bone: trunk, box: [1, 4, 1]}, {bone: armR, box: [1, 3, 1], at: [0, -3, 0], mirror: x}]", skeleton);
   const Cut waist{kUp, 1, {0}}, middle{kRight, 0, {0}};
   ExpectSolid(waist.Piece(body, skeleton), 3 + 6);
   ExpectSolid(waist.Reversed().Piece(body, skeleton), 1);

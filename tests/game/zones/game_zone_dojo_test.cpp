@@ -1,8 +1,8 @@
 #include "game/zones/game_zone_dojo.h"
 
 #include "game/fade_camera.h"
-#include "game/small_level_test.h"
 #include "game/progression/progression_types.h"
+#include "game/small_level_test.h"
 #include "platform/storage/settings.h"
 
 namespace fb {

@@ -28,11 +28,53 @@ constexpr std::string_view kJson = R"({"asset": {"version": "2.0"}, "buffers": [
     "extras": {"events": [{"time": 0.5, "name": "Atk"}]}}]})";
 
 std::string Glb(std::string json = std::string(kJson)) {
-  const float numbers[43] = {0, 0, 0, 1, 0, 0, 0, 1, 0, /* weights */ 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0,
-                             /* joints */ 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, /* keys */ 0, 1, 0, 0, 0, 1, 0, 0.70711f, 0, 0.70711f};
+  const float numbers[43] = {0,
+                             0,
+                             0,
+                             1,
+                             0,
+                             0,
+                             0,
+                             1,
+                             0,
+                             /* weights */ 1,
+                             0,
+                             0,
+                             0,
+                             1,
+                             0,
+                             0,
+                             0,
+                             1,
+                             0,
+                             0,
+                             0,
+                             /* joints */ 0,
+                             0,
+                             0,
+                             0,
+                             0,
+                             0,
+                             0,
+                             0,
+                             0,
+                             0,
+                             0,
+                             0,
+                             /* keys */ 0,
+                             1,
+                             0,
+                             0,
+                             0,
+                             1,
+                             0,
+                             0.70711f,
+                             0,
+                             0.70711f};
   const auto word = [](std::size_t value) { return std::string(reinterpret_cast<const char*>(&value), 4); };
   json.resize((json.size() + 3) / 4 * 4, ' ');
-  const std::string chunks = word(json.size()) + "JSON" + json + word(sizeof numbers) + std::string("BIN", 4) +
+  const std::string chunks = word(json.size()) + "JSON" + json + word(sizeof numbers) +
+                             std::string("BIN", 4) +
                              std::string(reinterpret_cast<const char*>(numbers), sizeof numbers);
   return "glTF" + word(2) + word(12 + chunks.size()) + chunks;
 }
@@ -53,13 +95,17 @@ TEST_F(ModelTest, TheFileIsTurnedLeftHanded) {
   animator.Sample("turn", 1);
   const Mesh& body = model->parts.at(1).mesh;
   EXPECT_EQ(model->bones.at(body.joints.at(1)[0]).name, "hand");
-  EXPECT_LT(Distance(animator.SkinMatrices()[body.joints[1][0]] * Vec4(body.vertices[1], 1), -kForward), 1e-3f);
+  EXPECT_LT(Distance(animator.SkinMatrices()[body.joints[1][0]] * Vec4(body.vertices[1], 1), -kForward),
+            1e-3f);
   EXPECT_EQ(model->clips.at(0).events.at(0).name, "Atk");
 }
 
 TEST_F(ModelTest, DamagedFilesAreContentErrors) {
   EXPECT_THROW(Model::FromBytes("cut.glb", Glb().substr(0, 300)), ContentError);
-  for (const auto& [sound, damaged] : {std::pair{R"("count": 3)", R"("count": 300)"}, {"[2, 3]", "[2, 9]"}, {"[2]", "[3]"}, {R"("POSITION": 0)", R"("POSITION": 7)"}}) {
+  for (const auto& [sound, damaged] : {std::pair{R"("count": 3)", R"("count": 300)"},
+                                       {"[2, 3]", "[2, 9]"},
+                                       {"[2]", "[3]"},
+                                       {R"("POSITION": 0)", R"("POSITION": 7)"}}) {
     std::string json(kJson);
     json.replace(json.find(sound), std::string_view(sound).size(), damaged);
     EXPECT_THROW(Model::FromBytes("damaged.glb", Glb(json)), ContentError) << damaged;
@@ -75,7 +121,8 @@ TEST_F(ModelTest, PartsAreCulledOneByOneAndVisibilityNeedsNoDisplay) {
   ASSERT_EQ(list.Items().size(), 1u);
   EXPECT_EQ(list.Items()[0].mesh, &model->parts[1].mesh);
 
-  for (const auto& [z, visible] : {std::pair{0.f, true}, {-10.f, false}, {50.f, true}, {500.f, false}, {0.f, true}}) {
+  for (const auto& [z, visible] :
+       {std::pair{0.f, true}, {-10.f, false}, {50.f, true}, {500.f, false}, {0.f, true}}) {
     renderer.Object().SetPosition({0, 0, z});
     RunFrames();
     EXPECT_EQ(renderer.IsVisible(), visible) << z;

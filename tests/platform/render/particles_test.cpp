@@ -8,7 +8,9 @@ namespace {
 using ParticlesTest = EngineTest;
 
 TEST_F(ParticlesTest, AnEffectEndsPutsItsObjectAwayAndPlaysAgain) {
-  LoadObjects("Puff: {Particles: {burst: 5, rate: 10, delay: 0.1, duration: 0.45, life: 1, deactivateWhenDone: true}}");
+  LoadObjects(
+      "Puff: {Particles: {burst: 5, rate: 10, delay: 0.1, duration: 0.45, life: 1, deactivateWhenDone: "
+      "true}}");
   for (int round = 0; round < 2; ++round) {
     Find("Puff").SetActive(true);
     RunFrames();

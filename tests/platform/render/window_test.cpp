@@ -27,7 +27,11 @@ class WindowTest : public EngineTest {
 TEST_F(WindowTest, TheMouseIsAFingerOnTheScreenWithinAResizedWindow) {
   OpenWith("offscreen");
   SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), 640, 560);
-  Happen({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .state = SDL_PRESSED, .x = 160, .y = 110}});
+  Happen({.button = {.type = SDL_MOUSEBUTTONDOWN,
+                     .button = SDL_BUTTON_LEFT,
+                     .state = SDL_PRESSED,
+                     .x = 160,
+                     .y = 110}});
   ASSERT_EQ(Input::Touches().size(), 1u);
   EXPECT_LT(Length(Input::Touches()[0].position - Vec2(320, 700)), 0.1f);
   Happen({.button = {.type = SDL_MOUSEBUTTONUP, .button = SDL_BUTTON_LEFT}});
@@ -37,7 +41,9 @@ TEST_F(WindowTest, TheMouseIsAFingerOnTheScreenWithinAResizedWindow) {
   EXPECT_EQ(Device::RequestedExit(), ExitRequest::Quit);
 }
 
-TEST_F(WindowTest, WithoutADisplayTheEngineRefusesToStart) { EXPECT_THROW(OpenWith("none"), std::runtime_error); }
+TEST_F(WindowTest, WithoutADisplayTheEngineRefusesToStart) {
+  EXPECT_THROW(OpenWith("none"), std::runtime_error);
+}
 
 TEST_F(WindowTest, ARayThroughAPointsPlaceOnTheScreenMeetsThatPoint) {
   for (const char* lens : {"{fieldOfView: 40}", "{orthographic: true}"}) {

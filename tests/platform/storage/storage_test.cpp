@@ -34,9 +34,8 @@ TEST_F(StorageTest, SettingsKeepTheirTypeAndExactKeyAcrossLaunches) {
 }
 
 TEST_F(StorageTest, ADamagedStoreIsKeptAsideAndStartedAfresh) {
-  const std::function<void()> kDamages[] = {
-      [&] { std::ofstream(Store()) << std::string(5000, 'x'); },
-      [&] { fs::resize_file(Store(), fs::file_size(Store()) / 2); }};
+  const std::function<void()> kDamages[] = {[&] { std::ofstream(Store()) << std::string(5000, 'x'); },
+                                            [&] { fs::resize_file(Store(), fs::file_size(Store()) / 2); }};
   for (const auto& damage : kDamages) {
     Settings::SetInt("lost", 1);
     ShutDown();

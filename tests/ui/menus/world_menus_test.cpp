@@ -105,8 +105,8 @@ TEST_F(WorldMenu, TheGameServiceSwapsItsBoards) {
 }
 
 TEST_F(WorldMenu, TheTextsOfTheSmallScenesFitInEveryLanguage) {
-  for (const char* scene : {"Splash", "UI", "MainMenu", "VendorGate", "Comics02", "Comics03", "Comics04", "Comics05",
-                            "Comics06", "Comics07", "Comics08"}) {
+  for (const char* scene : {"Splash", "UI", "MainMenu", "VendorGate", "Comics02", "Comics03", "Comics04",
+                            "Comics05", "Comics06", "Comics07", "Comics08"}) {
     Open(scene);
     for (const Ref<SceneObject>& object : World::AllObjects()) object->SetActive(true);
     for (const std::string_view language : Localization::kLanguages) {

@@ -88,7 +88,9 @@ void Dresser::Strew(const Scatter& scatter) {
     const Vec2 place(all.x + x, all.y + z);
     const float distance = terrain_.DistanceToGround(place);
     if (distance < scatter.reach.x || distance > scatter.reach.y) continue;
-    if (const Area* area = terrain_.AreaAt(place); area && area->floor.pattern == Floor::Pattern::planks && prop.height > kLeafHeight) continue;
+    if (const Area* area = terrain_.AreaAt(place);
+        area && area->floor.pattern == Floor::Pattern::planks && prop.height > kLeafHeight)
+      continue;
     const Vec3 foot = AtHeight(place, std::max(terrain_.SurfaceHeight(place), plan_.waterLevel));
     if ((foot.y < plan_.waterLevel + 0.1f) != scatter.afloat ||
         (scatter.room > 0 && !HasRoom(place, scatter.room * scale)))

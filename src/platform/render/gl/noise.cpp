@@ -16,7 +16,8 @@ std::vector<std::uint8_t> PaintNoise() {
   std::vector<std::uint8_t> pixels;
   for (int i = 0; i < kSide * kSide; ++i) {
     const Vec2 at = Vec2(i % kSide, i / kSide) / static_cast<float>(kSide);
-    pixels.insert(pixels.end(), {ToByte(Waves(at, {5, 5}) + 0.35f * Waves(at, {13, 13})), ToByte(Waves(at, {44, 116}) * 1.2f),
+    pixels.insert(pixels.end(), {ToByte(Waves(at, {5, 5}) + 0.35f * Waves(at, {13, 13})),
+                                 ToByte(Waves(at, {44, 116}) * 1.2f),
                                  ToByte(Waves(at, {14, 14}) + 0.3f * Waves(at, {31, 31})), 255});
   }
   return pixels;

@@ -4,7 +4,8 @@
 
 namespace fb::gl {
 
-/// A tile of broad (red), fine (green) and middling (blue) noise for clouds, brush marks, waves and dissolving.
+/// A tile of broad (red), fine (green) and middling (blue) noise for clouds, brush marks, waves and
+/// dissolving.
 const Texture& NoiseTile();
 
 }  // namespace fb::gl

@@ -43,7 +43,8 @@ void Target::Show(const Rect& place) const {
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT);
   const IVec2 corner{place.x, place.y}, size{place.width, place.height};
-  glBlitFramebuffer(0, 0, size_.x, size_.y, corner.x, corner.y, corner.x + size.x, corner.y + size.y, GL_COLOR_BUFFER_BIT, size == size_ ? GL_NEAREST : GL_LINEAR);
+  glBlitFramebuffer(0, 0, size_.x, size_.y, corner.x, corner.y, corner.x + size.x, corner.y + size.y,
+                    GL_COLOR_BUFFER_BIT, size == size_ ? GL_NEAREST : GL_LINEAR);
 }
 
 Asset<Texture> Target::Read() const {
@@ -52,7 +53,8 @@ Asset<Texture> Target::Read() const {
   std::vector<std::uint8_t> pixels(static_cast<std::size_t>(pitch) * size_.y);
   glReadPixels(0, 0, size_.x, size_.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
   for (int row = 0; row < size_.y / 2; ++row)
-    std::swap_ranges(pixels.begin() + row * pitch, pixels.begin() + (row + 1) * pitch, pixels.end() - (row + 1) * pitch);
+    std::swap_ranges(pixels.begin() + row * pitch, pixels.begin() + (row + 1) * pitch,
+                     pixels.end() - (row + 1) * pitch);
   return std::make_shared<Texture>("screenshot", size_, std::move(pixels));
 }
 

@@ -23,7 +23,8 @@ void Fill(GLenum target, GLuint buffer, const List& list, GLenum usage) {
 
 template <class Copy, class Owner>
 Copy& CopyOf(const Owner& owner) {
-  if (!owner.deviceCopy || static_cast<Copy&>(*owner.deviceCopy).name.IsStale()) owner.deviceCopy = std::make_unique<Copy>();
+  if (!owner.deviceCopy || static_cast<Copy&>(*owner.deviceCopy).name.IsStale())
+    owner.deviceCopy = std::make_unique<Copy>();
   return static_cast<Copy&>(*owner.deviceCopy);
 }
 
@@ -47,9 +48,11 @@ const std::vector<int>& QuadsFarToNear(const Mesh& mesh) {
   static std::vector<int> quads, triangles;
   quads.resize(mesh.triangles.size() / 6);
   std::iota(quads.begin(), quads.end(), 0);
-  std::ranges::sort(quads, {}, [&](int quad) { return std::pair(-mesh.vertices[mesh.triangles[quad * 6]].z, quad); });
+  std::ranges::sort(quads, {},
+                    [&](int quad) { return std::pair(-mesh.vertices[mesh.triangles[quad * 6]].z, quad); });
   triangles.clear();
-  for (const int quad : quads) std::copy_n(mesh.triangles.begin() + quad * 6, 6, std::back_inserter(triangles));
+  for (const int quad : quads)
+    std::copy_n(mesh.triangles.begin() + quad * 6, 6, std::back_inserter(triangles));
   return triangles;
 }
 
@@ -88,14 +91,16 @@ const std::uint8_t* Premultiplied(std::span<const std::uint8_t> pixels) {
   static std::vector<std::uint8_t> result;
   result.assign(pixels.begin(), pixels.end());
   for (std::size_t i = 0; i < result.size(); i += 4) {
-    for (std::size_t c = i; c < i + 3; ++c) result[c] = static_cast<std::uint8_t>((result[c] * result[i + 3] + 127) / 255);
+    for (std::size_t c = i; c < i + 3; ++c)
+      result[c] = static_cast<std::uint8_t>((result[c] * result[i + 3] + 127) / 255);
   }
   return result.data();
 }
 
 struct TextureCopy : DeviceCopy {
   void UploadAll(const Texture& texture) {
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, Premultiplied(texture.Pixels()));
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 Premultiplied(texture.Pixels()));
     if (texture.IsFromPack()) glGenerateMipmap(GL_TEXTURE_2D);
     texture.DropPixels();
     filled = true;
@@ -109,9 +114,12 @@ struct TextureCopy : DeviceCopy {
 
   static void SetSampling(const Texture& texture, bool repeat) {
     const int smallest = std::ilogb(std::max(texture.Width(), texture.Height()));
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, texture.IsFromPack() ? std::min(Texture::QualityLimit(), smallest) : 0);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, texture.IsFromPack() ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) glTexParameteri(GL_TEXTURE_2D, axis, repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL,
+                    texture.IsFromPack() ? std::min(Texture::QualityLimit(), smallest) : 0);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    texture.IsFromPack() ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+      glTexParameteri(GL_TEXTURE_2D, axis, repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
   }
 
   TextureName name;

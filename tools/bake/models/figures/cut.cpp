@@ -25,7 +25,8 @@ void AddClipped(Triangles& piece, Points& rim, const Triangle& triangle, const C
     const float start = Height(cut, from.position), end = Height(cut, to.position);
     if (start > 0) kept.push_back(from);
     if ((start > 0) == (end > 0)) continue;
-    kept.emplace_back(from).position = rim.emplace_back(Lerp(from.position, to.position, start / (start - end)));
+    kept.emplace_back(from).position =
+        rim.emplace_back(Lerp(from.position, to.position, start / (start - end)));
   }
   for (std::size_t i = 2; i < kept.size(); ++i) piece.push_back({{kept[0], kept[i - 1], kept[i]}});
 }

@@ -39,13 +39,15 @@ ModelData Finished(ModelData model, const Data& source) {
 Cut ReadCut(const Data& data, const Skeleton& skeleton) {
   Cut cut{Normalized(ReadAs<Vec3>(data["normal"]))};
   cut.distance = Dot(cut.normal, ReadAs<Vec3>(data["at"]));
-  for (const Data& bone : data["through"].Items()) cut.through.push_back(skeleton.Require(bone.AsText(), bone));
+  for (const Data& bone : data["through"].Items())
+    cut.through.push_back(skeleton.Require(bone.AsText(), bone));
   return cut;
 }
 
 /// Two skeletons leave no bones for gear: what `pose` shows of it is fixed to the body, the rest is left out.
 Triangles WithGearFixed(Triangles body, const Skeleton& skeleton, const Pose& pose) {
-  std::erase_if(body, [&](const Triangle& triangle) { return pose.sizes[triangle.corners[0].bone].z < 0.5f; });
+  std::erase_if(body,
+                [&](const Triangle& triangle) { return pose.sizes[triangle.corners[0].bone].z < 0.5f; });
   ForEachCorner(body, [&](Corner& corner) {
     while (corner.bone >= kBodyBones) corner.bone = skeleton.bones[corner.bone].parent;
   });

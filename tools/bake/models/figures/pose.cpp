@@ -57,7 +57,8 @@ void ApplyValue(Pose& pose, const Data& entry, bool mirrored, bool added) {
 
 Pose Blend(const Pose& from, const Pose& to, float t) {
   Pose pose = from;
-  for (const Channel& channel : kChannels) pose.*channel.value = Lerp(from.*channel.value, to.*channel.value, t);
+  for (const Channel& channel : kChannels)
+    pose.*channel.value = Lerp(from.*channel.value, to.*channel.value, t);
   for (const auto hand : {&Pose::handL, &Pose::handR}) pose.*hand = AlongArc(from.*hand, to.*hand, t);
   for (const auto foot : {&Pose::footL, &Pose::footR}) pose.*foot = AlongStep(from.*foot, to.*foot, t);
   for (std::size_t i = 0; i < pose.sizes.size(); ++i) pose.sizes[i] = Lerp(from.sizes[i], to.sizes[i], t);

@@ -14,7 +14,8 @@ Rib RibAt(const Vec3& hilt, float length, float from, float age, const Color& co
   const float inner = Lerp(from, 0.99f, std::pow(age, 0.6f)), rim = Lerp(inner, 1.f, 0.55f);
   const auto corner = [&](float share, float whiteness) {
     // Set back by a hair, so that its faces have a direction at rest.
-    return Corner{hilt + Vec3(0, length * share, -0.002f * age), {}, Lerp(color, kWhite, whiteness).WithAlpha(0), bone};
+    return Corner{
+        hilt + Vec3(0, length * share, -0.002f * age), {}, Lerp(color, kWhite, whiteness).WithAlpha(0), bone};
   };
   return {corner(inner, 0), corner(rim, 0.35f * (1 - age)), corner(1, 1 - age * 0.6f)};
 }

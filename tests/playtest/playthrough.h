@@ -20,9 +20,9 @@ struct Failure : std::runtime_error {
 };
 
 /// The running game: it takes the frames, watches for a standstill and keeps the figures of the report.
-class Session {
+class Playthrough {
  public:
-  explicit Session(const Plan& plan, bool draw);
+  explicit Playthrough(const Plan& plan, bool draw);
 
   /// Closes the game if it runs, and starts it: at its first scene, or as `--scene` does.
   void Launch(const std::string& scene = {});

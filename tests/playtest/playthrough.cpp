@@ -1,4 +1,4 @@
-#include "playtest/session.h"
+#include "playtest/playthrough.h"
 
 #include <fmt/format.h>
 #include <sys/resource.h>
@@ -50,13 +50,13 @@ std::string Condition(const Agent& agent) {
 
 }  // namespace
 
-Session::Session(const Plan& asked, bool draw)
+Playthrough::Playthrough(const Plan& asked, bool draw)
     : plan(asked),
       whim(asked.seed),
       draw_(draw),
       listener_([this](LogLevel level, std::string_view) { errors_ += level >= LogLevel::Error; }) {}
 
-void Session::Launch(const std::string& scene) {
+void Playthrough::Launch(const std::string& scene) {
   EngineOptions options;
   options.device.dataDirectory = plan.dataDirectory;
   options.device.storageDirectory = test::ContentBuildFolder() / "storage";
@@ -67,12 +67,12 @@ void Session::Launch(const std::string& scene) {
   FollowScene();
 }
 
-void Session::PrepareSave(const std::function<void()>& edit) {
+void Playthrough::PrepareSave(const std::function<void()>& edit) {
   edit();
   Launch();
 }
 
-void Session::Step() {
+void Playthrough::Step() {
   Require(!IsTimeUp(), "the time is up");
   Require(frames_ - lastProgressFrame_ < kMinute, "no progress for a minute");
   const bool draw = draw_ && frames_ % kFramesAPicture == 0;
@@ -85,19 +85,19 @@ void Session::Step() {
   FollowPlayer();
 }
 
-void Session::Wait(float seconds) {
+void Playthrough::Wait(float seconds) {
   for (int left = static_cast<int>(seconds * Time::kFramesPerSecond); left > 0; --left) Step();
 }
 
-void Session::WaitUntil(const std::function<bool()>& condition) {
+void Playthrough::WaitUntil(const std::function<bool()>& condition) {
   while (!condition()) Step();
 }
 
-void Session::WaitForScene(std::string_view name) {
+void Playthrough::WaitForScene(std::string_view name) {
   WaitUntil([&] { return Scenes::CurrentName() == name; });
 }
 
-void Session::NoteProgress(std::string_view what) {
+void Playthrough::NoteProgress(std::string_view what) {
   lastProgressFrame_ = frames_;
   if (what == lastProgress_) return;
   lastProgress_ = what;
@@ -105,27 +105,27 @@ void Session::NoteProgress(std::string_view what) {
     fmt::print("{:7.1f} s {}\n", static_cast<float>(frames_) * Time::kUnscaledDelta, Whereabouts());
 }
 
-void Session::Shoot(std::string_view name) {
+void Playthrough::Shoot(std::string_view name) {
   const std::string title = fmt::format("{}_{}", Scenes::CurrentName(), name);
   if (plan.shots.empty() || !pictured_.insert(title).second) return;
   std::filesystem::create_directories(plan.shots);
   engine_->SaveScreenshot(plan.shots / fmt::format("{:03}_{}.png", pictured_.size(), title));
 }
 
-void Session::Require(bool holds, std::string_view what) const {
+void Playthrough::Require(bool holds, std::string_view what) const {
   if (!holds) throw Failure(fmt::format("{}: {}", what, Whereabouts()));
 }
 
-bool Session::IsTimeUp() const { return static_cast<float>(frames_) >= plan.minutes * kMinute; }
+bool Playthrough::IsTimeUp() const { return static_cast<float>(frames_) >= plan.minutes * kMinute; }
 
-std::string Session::Report(bool finished) const {
+std::string Playthrough::Report(bool finished) const {
   return fmt::format(R"({{"finished":{},"scenes":["{}"],"waves":{},"frames":{},"deaths":{},"errors":{},)"
                      R"("state_hash":"{:016x}","step_us_p50":{:.0f},"step_us_p99":{:.0f},"peak_rss_mb":{}}})",
                      finished, fmt::join(scenes_, R"(",")"), waves, frames_, deaths_, errors_, hash_,
                      Percentile(stepMicroseconds_, 50), Percentile(stepMicroseconds_, 99), PeakMegabytes());
 }
 
-void Session::FollowScene() {
+void Playthrough::FollowScene() {
   if (!scenes_.empty() && scenes_.back() == Scenes::CurrentName()) return;
   scenes_.push_back(Scenes::CurrentName());
   Mix(static_cast<float>(Scenes::CurrentIndex()));
@@ -133,7 +133,7 @@ void Session::FollowScene() {
   NoteProgress("arriving");
 }
 
-void Session::FollowPlayer() {
+void Playthrough::FollowPlayer() {
   if (!Player::Instance || !Mission::Instance || !Mission::Instance->CurrentGameZone) return;
   const auto mix = [this](const Agent& agent) {
     for (const float value : {agent.Position().x, agent.Position().z, agent.BlackBoard.Health()}) Mix(value);
@@ -145,9 +145,9 @@ void Session::FollowPlayer() {
   playerDead_ = dead;
 }
 
-void Session::Mix(float value) { hash_ = (hash_ ^ std::bit_cast<std::uint32_t>(value)) * 0x100000001b3; }
+void Playthrough::Mix(float value) { hash_ = (hash_ ^ std::bit_cast<std::uint32_t>(value)) * 0x100000001b3; }
 
-std::string Session::Whereabouts() const {
+std::string Playthrough::Whereabouts() const {
   std::string text = fmt::format("{} with {} gold and {} gems, after {}", Scenes::CurrentName(),
                                  Settings::GetInt(ManagerPlayerPref::Gold),
                                  Settings::GetInt(ManagerPlayerPref::Gems), lastProgress_);
