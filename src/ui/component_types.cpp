@@ -1,6 +1,7 @@
 #include "app/component_types.h"
 
 #include "platform/scene/component_registry.h"
+#include "ui/controls/input_component.h"
 #include "ui/menus/character_preview.h"
 #include "ui/menus/character_screen.h"
 #include "ui/menus/currencies.h"
@@ -34,7 +35,7 @@ void RegisterUiTypes() {
                          UISkillUpgrade, UICharacterSkill, UIMenuControll, OptionButton, UIOptions,
                          OptionLanguages, UIUpgradeItems, MapControll, MapClick, ExitMapClick>();
   ComponentRegistry::Add<SpriteManager, SpriteUI, SpriteEffectsManager, GuiManager, UIManagerMonoAdapter>();
-  ComponentRegistry::Add<FpsCounter, GuiTextDebug, Currencies, ScoreManager>();
+  ComponentRegistry::Add<FpsCounter, GuiTextDebug, Currencies, ScoreManager, InputComponent>();
   ComponentRegistry::Add<UIObject, UIIngame, UIPause, PanelDeathArena, ArenaUI, UICharacterIngame,
                          UIControllCharacter, UIControllCombat, SkillCountdown, HealthBossUI>();
 }

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <array>
+
 #include "ui/controls/player_controls.h"
 #include "ui/sprites/sprite_ui.h"
 
 namespace fb {
 
+class AudioClip;
 class GuiManager;
 
 /// Draws the joystick. Until it has been set up there is nothing to draw, and it ignores every call.
@@ -35,6 +38,7 @@ class GuiControls {
   void ButtonUp(PlayerControls::E_ButtonsName) {}
 
   bool On = false;
+  std::array<Asset<AudioClip>, 1> ButtonSounds;
   Ref<SpriteGameUI> SpriteBase;
   Ref<SpriteGameUI> SpriteHat;
   Ref<SpriteGameUI> SpriteRing;

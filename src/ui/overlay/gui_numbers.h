@@ -27,6 +27,8 @@ class GuiNumbers {
   std::vector<Ref<SpriteGameUI>> Sprites;
   /// The cell of 0; the other digits follow it.
   AtlasCell Uv;
+  Ref<SpriteGameUI> Minus;
+  int MinusLeftScreen = 0, MinusBottomScreen = 0;
 };
 
 }  // namespace fb

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ui/overlay/fading_overlay.h"
+#include "ui/overlay/gui_numbers.h"
 
 namespace fb {
 
@@ -31,6 +32,7 @@ class ScoreManager : public FadingOverlay {
   std::vector<Asset<AudioClip>> ControlSounds;
   Ref<Text> m_txtScoreKill;
   Ref<Text> m_txtFinalScore;
+  GuiNumbers FinalScore;
 
  private:
   struct Row {
