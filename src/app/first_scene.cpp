@@ -23,7 +23,7 @@ void StartModeOf(int sceneIndex, Game& game) {
   if (sceneIndex >= 1 && sceneIndex <= kStoryLevels) game.StartChapterMode(sceneIndex - 1);
   if (name == "dojo") game.StartSurvivalMode();
   if (name == "tutorial") game.StartTutorial();
-  game.NextLevelToLoad = Loadingscene::namescene = "Menu_Upgrade";
+  game.NextLevelToLoad = Loadingscene::namescene = kMenuScene;
 }
 
 void LoadNow(const std::string& name) {

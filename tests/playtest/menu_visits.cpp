@@ -37,7 +37,7 @@ TypeItem WeakestItem() { return std::ranges::min(kItemSlots, {}, LevelOf); }
 void FirstStart(Playthrough& run, Hands& hands) {
   run.Launch();
   const TypePlayer fighter = run.plan.fighter;
-  run.WaitForScene(kMenu);
+  run.WaitForScene(kMenuScene);
   for (const char* button :
        {"CloseLanguage", "Fighters", "Samurai", "Skill1", "Inventory", "WeaponSlot", "Equip"}) {
     hands.Press(button);

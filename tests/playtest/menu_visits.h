@@ -1,10 +1,9 @@
 #pragma once
 
+#include "game/loadingscene.h"
 #include "playtest/hands.h"
 
 namespace fb::playtest {
-
-inline constexpr const char* kMenu = "Menu_Upgrade";
 
 /// Starts the game on a fresh save, does the walkthrough and ends on the main panel with the plan's class
 /// chosen. A class that costs gems is given just those.

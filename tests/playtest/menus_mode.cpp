@@ -36,7 +36,7 @@ void LeaveByPause(Playthrough& run, Hands& hands, const char* scene, E_GameType 
   run.Require(Game::Instance->GameType == type, "another mode was started");
   run.Wait(2);
   PressAll(hands, {"Pause", "Resume", "Pause", "Menu"});
-  run.WaitForScene(kMenu);
+  run.WaitForScene(kMenuScene);
 }
 
 void StartEveryMode(Playthrough& run, Hands& hands) {
@@ -57,7 +57,7 @@ void RestartAndCompare(Playthrough& run) {
   const int gold = Settings::GetInt(ManagerPlayerPref::Gold);
   const std::string language(Localization::CurrentLanguage());
   run.Launch();
-  run.WaitForScene(kMenu);
+  run.WaitForScene(kMenuScene);
   run.Wait(1);
   const APIDatabase& saved = *APIDatabase::Instance();
   for (const char* option : {ManagerPlayerPref::Sound, ManagerPlayerPref::Music}) {

@@ -4,6 +4,7 @@
 #include <set>
 #include <vector>
 
+#include "ai/ground.h"
 #include "platform/physics/physics.h"
 
 namespace fb::playtest {
@@ -13,7 +14,6 @@ constexpr float kCell = 0.5f;
 constexpr float kHighestStep = 0.55f;
 /// A little less than a fighter's, so that one who leans on a wall still finds a way off it.
 constexpr float kBodyRadius = 0.45f;
-constexpr LayerMask kGround{1u << 10};
 /// The straight ones first, so that a walk does not zigzag.
 constexpr IVec2 kSteps[] = {{0, 1}, {1, 0}, {-1, 0}, {0, -1}, {1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
 
@@ -24,7 +24,7 @@ struct Node {
 };
 
 std::optional<Vec3> Footing(const Vec3& near) {
-  const auto floor = Physics::Raycast({near + kUp * kHighestStep, kDown}, 2 * kHighestStep, kGround);
+  const auto floor = Physics::Raycast({near + kUp * kHighestStep, kDown}, 2 * kHighestStep, kGroundLayer);
   if (!floor || Physics::OverlapsSolid(floor->point + kUp, kBodyRadius)) return std::nullopt;
   return floor->point;
 }

@@ -32,7 +32,7 @@ void LeaveAndResume(Playthrough& run, Hands& hands, const std::function<void()>&
 void GoShopping(Playthrough& run, Hands& hands) {
   hands.Press("Pause");
   hands.Press("Upgrade");
-  run.WaitForScene(kMenu);
+  run.WaitForScene(kMenuScene);
   run.Wait(1);
   SpendEarnings(run, hands);
 }
@@ -57,7 +57,7 @@ void PlayChapter(Playthrough& run, Hands& hands, int chapter) {
   bot.diesInEveryZone = run.plan.mishaps;
   bot.Play();
   run.WaitUntil(
-      [&] { return Scenes::CurrentName() == kMenu || Scenes::CurrentName() == LevelName(chapter + 1); });
+      [&] { return Scenes::CurrentName() == kMenuScene || Scenes::CurrentName() == LevelName(chapter + 1); });
 }
 
 void BecomeVeteran(Playthrough& run, Hands& hands) {
@@ -79,7 +79,7 @@ void PlayStory(Playthrough& run, Hands& hands) {
   hands.Press(run.plan.difficulty);
   for (int number = 1; number <= kLevels; ++number) PlayLevel(run, hands, number);
   run.WaitForScene("Comics08");
-  run.WaitForScene(kMenu);
+  run.WaitForScene(kMenuScene);
   run.Require(!Game::IsResumePossible(E_GameType::SinglePlayer), "a finished story can be resumed");
 }
 
@@ -107,7 +107,7 @@ void PlayTutorial(Playthrough& run, Hands& hands) {
   hands.PressInWorld("Help");
   run.WaitForScene("tutorial");
   Bot(run, hands).Play();
-  run.WaitForScene(kMenu);
+  run.WaitForScene(kMenuScene);
 }
 
 }  // namespace fb::playtest

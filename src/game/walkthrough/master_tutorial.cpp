@@ -10,7 +10,7 @@
 #include "platform/widgets/image.h"
 #include "platform/widgets/popup.h"
 #include "ui/menus/character_screen.h"
-#include "ui/menus/notice.h"
+#include "ui/show_notice.h"
 
 namespace fb {
 namespace {
@@ -96,7 +96,7 @@ void MasterTutorial::LockOthers(const StepTutorial& step) {
 void MasterTutorial::Close(const StepTutorial& step) {
   LetPopupsClose(true);
   if (m_Character->m_dataCharacer.m_Lock) SetInteractable(m_listButtonChecklastTutorial, false);
-  Run(ShowFor(step.m_Desction, 5));
+  Run(ShowNotice(step.m_Desction, 5));
 }
 
 void MasterTutorial::LetPopupsClose(bool allowed) {

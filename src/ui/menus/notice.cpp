@@ -4,12 +4,6 @@
 
 namespace fb {
 
-Sequence ShowFor(Ref<SceneObject> notice, float seconds) {
-  notice->SetActive(true);
-  co_await Seconds(seconds);
-  notice->SetActive(false);
-}
-
 void ShowTooPoor(Popup& popup) {
   popup.Show();
   popup.CancelCalls("Hide");

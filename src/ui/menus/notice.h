@@ -1,12 +1,8 @@
 #pragma once
 
-#include "platform/scene/component.h"
-
 namespace fb {
 
 class Popup;
-
-Sequence ShowFor(Ref<SceneObject> notice, float seconds);
 
 /// Tells the player, for a moment, that the price is not covered. The popup hides itself, whatever becomes of
 /// the panel that asked.

@@ -6,7 +6,7 @@
 #include "platform/storage/settings.h"
 #include "platform/widgets/group.h"
 #include "platform/widgets/text.h"
-#include "ui/play/notice.h"
+#include "ui/show_notice.h"
 
 namespace fb {
 

@@ -7,8 +7,8 @@
 #include "platform/input/input.h"
 #include "platform/scene/content_check.h"
 #include "platform/widgets/image.h"
-#include "ui/play/notice.h"
 #include "ui/play/ui_pause.h"
+#include "ui/show_notice.h"
 
 namespace fb {
 namespace {

@@ -1,12 +1,12 @@
 #include "ui/sprites/sprite_game_ui.h"
 
+#include "ai/ground.h"
 #include "platform/physics/physics.h"
 #include "ui/sprites/sprite_manager.h"
 
 namespace fb {
 namespace {
 
-constexpr LayerMask kGround{1u << 10};
 constexpr float kGroundReach = 5;
 
 }  // namespace
@@ -60,7 +60,7 @@ void SpriteGameUI::Place(const Vec3& shift) {
 }
 
 void SpriteGameUI::TransformToGround() {
-  const auto hit = Physics::Raycast({m_client->Position(), kDown}, kGroundReach, kGround);
+  const auto hit = Physics::Raycast({m_client->Position(), kDown}, kGroundReach, kGroundLayer);
   Place(hit ? kDown * hit->distance : kZero);
 }
 
