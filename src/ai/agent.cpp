@@ -1,6 +1,7 @@
 #include "ai/agent.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "ai/goap_factories.h"
 #include "ai/goap_manager.h"
@@ -232,6 +233,15 @@ void Agent::EnableCollisions() {
 void Agent::DisableCollisions() {
   CharacterController->detectCollisions = false;
   CharacterController->center = kDown * 20.0f;
+}
+
+ContactFlags Agent::MoveBody(const Vec3& motion) {
+  // Without collisions the capsule waits far below the body, where a move would find no ground.
+  fb::CharacterController& capsule = *CharacterController;
+  const Vec3 parked = std::exchange(capsule.center, CollisionCenter);
+  const ContactFlags contact = capsule.Move(motion);
+  capsule.center = parked;
+  return contact;
 }
 
 void Agent::SetVelocity() {

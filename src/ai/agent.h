@@ -18,6 +18,7 @@ class AnimSetPlayer;
 class AudioClip;
 class AudioSource;
 class CharacterController;
+struct ContactFlags;
 class GOAPAction;
 class GOAPGoal;
 class GOAPManager;
@@ -72,6 +73,9 @@ class Agent : public Component {
   void Teleport(const SceneObject& destination);
   void EnableCollisions();
   void DisableCollisions();
+  /// Walls stop it and the ground takes its feet also while its collisions are off; no character meets it
+  /// then.
+  ContactFlags MoveBody(const Vec3& motion);
   /// Lets the player fall.
   void SetVelocity();
 

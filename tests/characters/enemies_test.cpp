@@ -5,6 +5,7 @@
 #include "game/game.h"
 #include "game/mission.h"
 #include "game/zones/game_zone_baze.h"
+#include "platform/physics/character_controller.h"
 #include "support/fight_test.h"
 #include "ui/play/ui_pause.h"
 
@@ -97,6 +98,28 @@ TEST_F(EnemyTest, AKnockdownFellsOnlyThoseThatCanFallAndTheyGetUpAgain) {
   EXPECT_TRUE(RunUntilPlaying(peasant, "knockdownLoop"));
   EXPECT_TRUE(RunUntilPlaying(peasant, "knockdownUp"));
   EXPECT_TRUE(RunUntil([&] { return !peasant.IsKnockedDown(); }));
+}
+
+TEST_F(EnemyTest, AKillingBlowThrowsTheBodyAUnitAlongItOntoTheGroundButNotThroughAWall) {
+  // The player faces +Z, and the face of the yard's far wall stands at z 12.
+  const float wall = 12;
+  const std::pair<Vec3, Vec3> cases[] = {
+      {kZero, {0, 0, 1.5f}}, {kZero, {0.7f, 0, 1.3f}}, {{0, 0, 10}, {0, 0, 11.1f}}};
+  for (const auto& [hero, victim] : cases) {
+    StartFight();
+    Hero().Object().SetPosition(hero);
+    Agent& dying = SpawnDummy(victim);
+    dying.BlackBoard.SetHealth(1);
+    RunFrames(3);
+    const Vec3 start = dying.Position();
+    Swing(Blow(), &dying);
+    ASSERT_FALSE(dying.IsAlive()) << victim.z;
+    RunSeconds(3);
+    const float stop = wall - dying.CharacterController->radius - CharacterController::kSkin;
+    EXPECT_NEAR(dying.Position().x, start.x, 0.05f) << victim.z;
+    EXPECT_NEAR(dying.Position().z, std::min(start.z + 1, stop), 0.05f) << victim.z;
+    EXPECT_NEAR(dying.Position().y, CharacterController::kSkin, 0.05f) << victim.z;
+  }
 }
 
 TEST_F(EnemyTest, ACriticalHitSlowsTimeAndLeavesACutBodyThatFadesAway) {

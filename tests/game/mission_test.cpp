@@ -37,16 +37,20 @@ TEST_F(MissionTest, StartsInTheSavedZoneOrElseInTheFirst) {
 TEST_F(MissionTest, WinningEveryZoneLeadsThroughTheExitToTheScoreScreen) {
   TheGame().GameType = E_GameType::SinglePlayer;
   StartLevel("story");
+  // The exit of a zone that has not opened is neither seen nor taken.
+  EXPECT_FALSE(Find("Exit").IsActive());
+  PutHeroAt("Exit");
+  EXPECT_FALSE(Hero().BlackBoard.Stop());
   PutHeroAt("First/Fight");
   ASSERT_TRUE(FightUntil([] { return Find("Second").IsActive(); }));
   PutHeroAt("Second/Start");
   EXPECT_FALSE(Find("First").IsActive());
-  EXPECT_FALSE(Find("Second/Exit").IsActive());
+  EXPECT_FALSE(Find("Exit").IsActive());
   EXPECT_EQ(Settings::GetInt("SinglePlayerGameZone"), 1);
 
   PutHeroAt("Second/Fight");
-  ASSERT_TRUE(FightUntil([] { return Find("Second/Exit").IsActive(); }));
-  PutHeroAt("Second/Exit");
+  ASSERT_TRUE(FightUntil([] { return Find("Exit").IsActive(); }));
+  PutHeroAt("Exit");
   EXPECT_TRUE(Hero().BlackBoard.Stop());
   ASSERT_TRUE(RunUntil([] { return Scenes::CurrentName() == "ScoreScreen"; }, 2.2f));
   EXPECT_EQ(TheGame().NextLevelToLoad, "Comics08");
@@ -62,7 +66,7 @@ TEST_F(MissionTest, TheReplayRestartsTheFightAndUndoesAScriptedSequence) {
   walk.m_startMove = true;
   walk.SetEnabled(true);
   UIIngame::Instance()->HideUI();
-  CameraBehaviour::Instance->TargetTransform = &Find("Second/Exit");
+  CameraBehaviour::Instance->TargetTransform = &Find("Exit");
   Kill(Hero());
   ASSERT_TRUE(RunUntil([] { return Find("DeathPopup").IsActive(); }));
 

@@ -15,7 +15,7 @@ constexpr float kTrackingSpeed = 100;
 /// Lifts the character a little first, so that a move never starts inside the floor.
 ContactFlags MoveAndFall(Agent& agent, const Vec3& displacement, float fallSpeed) {
   agent.Object().SetPosition(agent.Position() + kUp * Time::Delta());
-  return agent.CharacterController->Move(displacement + kDown * fallSpeed * Time::Delta());
+  return agent.MoveBody(displacement + kDown * fallSpeed * Time::Delta());
 }
 
 }  // namespace

@@ -74,6 +74,11 @@ void GameZone::Enable() {
   for (const Ref<SpawnZone>& spawner : SpawnZones) spawner->Enable();
 }
 
+void GameZone::Disable() {
+  GameZoneBaze::Disable();
+  ShowExit(false);
+}
+
 void GameZone::Reset() {
   GameZoneBaze::Reset();
   for (const Ref<TeleMoveObject>& ride : m_listTelemove) ride->Reset();

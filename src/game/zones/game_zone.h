@@ -23,6 +23,9 @@ class GameZone : public GameZoneBaze {
   void WhenTriggerLeft(Collider& other) override;
 
   void Enable() override;
+  /// Its exit need not be one of its children: a closed zone hides it, or it would stand open before the
+  /// zone's fights are won.
+  void Disable() override;
   void SetInProgress() override { State = E_State::E_IN_PROGRESS; }
   void Reset() override;
   Ref<InteractionGameObject> GetNearestInteractionObject(const Vec3& position, float maxLen) const override;

@@ -26,7 +26,7 @@ class GameZoneBaze : public Component {
   virtual bool IsInteractionObjectInRange(const Vec3& position, float maxLen) const;
   virtual void BreakBreakableObjects(Agent& /*attacker*/) {}
 
-  void Disable() { Object().SetActiveWithChildren(false); }
+  virtual void Disable() { Object().SetActiveWithChildren(false); }
   void Restart() { Reset(); }
   void AddEnemy(Agent& enemy);
 

@@ -55,6 +55,23 @@ TEST_F(Interactive, ACaskHealsTheLivingOnly) {
   }
 }
 
+TEST_F(Interactive, AZoneOpensWithItsPropsWholeAndTheLastZonesExitShut) {
+  StartLevel("level01");
+  Mission::Instance->UnlockNextGameZone();
+  RunFrames(2);
+  EXPECT_FALSE(Find("Exit").IsActive());
+  const std::vector<Ref<BreakableObject>>& props = Get<GameZone>("Harbour").BreakableObjects;
+  ASSERT_FALSE(props.empty());
+  for (const Ref<BreakableObject>& prop : props) {
+    EXPECT_FALSE(prop->m_efectGold->IsActive()) << prop->Object().Path();
+    EXPECT_FALSE(prop->Object().FindChild("Remains")->IsActive()) << prop->Object().Path();
+  }
+  const Ref<BreakableObject> barrel = props.front();
+  ASSERT_FALSE(barrel->m_IsHealing);
+  barrel->Break();
+  EXPECT_TRUE(barrel->m_efectGold->IsActive());
+}
+
 TEST_F(Interactive, AChestAndACoinPayOnce) {
   StartLevel("level02", 1);
   const int before = Gold();

@@ -1,3 +1,4 @@
+#include "game/access_compoment.h"
 #include "game/game.h"
 #include "platform/storage/settings.h"
 #include "support/engine_test.h"
@@ -14,11 +15,20 @@ class Comics : public EngineTest {
     RunFrames();
   }
 
+  /// Shows it for a few frames.
+  void Open(int number) {
+    LoadScene(Game::Instance->CurrentLevel = fmt::format("comics0{}", number));
+    RunFrames(3);
+  }
   /// Gives the scene that it leads to.
   std::string Read(int number) {
-    LoadScene(Game::Instance->CurrentLevel = fmt::format("comics0{}", number));
+    Open(number);
     EXPECT_TRUE(RunUntil([] { return Scenes::CurrentName() == "loading"; }, 5));
     return Game::Instance->CurrentLevel;
+  }
+  static bool SaysSaving() {
+    const Ref<AccessCompoment> access = AccessCompoment::Instance();
+    return access && access->m_txtSave->IsActive();
   }
 };
 
@@ -39,11 +49,13 @@ TEST_F(Comics, AnEarlierOneLocksNothingAgain) {
   EXPECT_EQ(Settings::GetInt("Unlock"), 4);
 }
 
-TEST_F(Comics, OnlyAStoryThatGoesOnIsSaved) {
-  Read(8);
-  EXPECT_FALSE(Game::IsResumePossible(E_GameType::SinglePlayer));
-  Read(2);
-  EXPECT_TRUE(Game::IsResumePossible(E_GameType::SinglePlayer));
+TEST_F(Comics, OnlyAStoryThatGoesOnIsSavedAndSaysSo) {
+  for (const auto& [number, saved] : {std::pair{8, false}, {2, true}}) {
+    Open(number);
+    EXPECT_EQ(SaysSaving(), saved) << number;
+    EXPECT_TRUE(RunUntil([] { return Scenes::CurrentName() == "loading"; }, 5));
+    EXPECT_EQ(Game::IsResumePossible(E_GameType::SinglePlayer), saved) << number;
+  }
 }
 
 }  // namespace
