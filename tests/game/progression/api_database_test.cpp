@@ -59,6 +59,11 @@ class DatabaseTest : public test::EngineTest {
       std::ofstream(File(name), std::ios::binary)
           .write(reinterpret_cast<const char*>(bytes->data()), bytes->size());
   }
+  int Drafts() const {
+    return static_cast<int>(
+        std::ranges::count_if(fs::directory_iterator(options.device.dataDirectory),
+                              [](const auto& entry) { return entry.path().extension() == ".new"; }));
+  }
 
   std::string OutlineOf(const std::string& name) const {
     const Bytes bytes = BytesOf(name);
@@ -171,6 +176,66 @@ TEST_F(DatabaseTest, AFileThatIsNotAWholeDocumentIsDamaged) {
   EXPECT_EQ(Logged(LogLevel::Error), 0);
 }
 
+/// What a write that was killed halfway leaves.
+Bytes FirstHalf(const Bytes& bytes) { return {bytes.begin(), bytes.begin() + std::ssize(bytes) / 2}; }
+
+TEST_F(DatabaseTest, AStartSettlesTheDraftsThatAKillLeftAndLosesNothing) {
+  Database().AddEXP(TypePlayer::Warrior, 150);
+  const Bytes older = BytesOf("Warrior_DataEXP");
+  Database().AddEXP(TypePlayer::Warrior, 1);
+  const Bytes newer = BytesOf("Warrior_DataEXP");
+  const Bytes cut = FirstHalf(newer);
+  struct Case {
+    const char* what;
+    const Bytes *file, *draft, *copy, *copyDraft;
+    int experience, errors;
+  };
+  const Case kCases[] = {
+      {"a cut draft beside a sound file", &older, &cut, &older, nullptr, 150, 0},
+      {"a whole draft beside a sound file, which stays", &older, &newer, &older, nullptr, 150, 0},
+      {"a cut draft beside a stale copy", &newer, nullptr, &older, &cut, 151, 0},
+      {"a whole draft beside a damaged copy", &newer, nullptr, &cut, &newer, 151, 0},
+      {"a whole draft beside a damaged file", &cut, &newer, &older, nullptr, 151, 1},
+      {"a cut draft beside a damaged file", &cut, &cut, &older, nullptr, 150, 1},
+      {"a cut draft of a first write", nullptr, &cut, nullptr, nullptr, 0, 0},
+  };
+  for (const Case& given : kCases) {
+    ShutDown();
+    Put("Warrior_DataEXP", given.file);
+    Put("Warrior_DataEXP.new", given.draft);
+    Put("Warrior_DataEXP.good", given.copy);
+    Put("Warrior_DataEXP.good.new", given.copyDraft);
+    Launch();
+    SCOPED_TRACE(given.what);
+    EXPECT_EQ(Drafts(), 0);
+    EXPECT_EQ(Logged(LogLevel::Error, "Warrior_DataEXP"), given.errors);
+    EXPECT_EQ(Experience(), given.experience);
+    EXPECT_NE(OutlineOf("Warrior_DataEXP"), "invalid");
+    EXPECT_EQ(BytesOf("Warrior_DataEXP"), BytesOf("Warrior_DataEXP.good"));
+  }
+  EXPECT_EQ(Logged(LogLevel::Error), 0);
+}
+
+TEST_F(DatabaseTest, AStartTakesAwayADraftBesideEveryFile) {
+  Database().AddEXP(TypePlayer::Warrior, 150);
+  ShutDown();
+  std::vector<std::pair<fs::path, Bytes>> files;
+  for (const auto& entry : fs::directory_iterator(options.device.dataDirectory)) {
+    if (!entry.path().filename().string().starts_with("settings"))
+      files.emplace_back(entry.path(), Files::ReadAll(entry.path()).value());
+  }
+  for (const auto& [file, bytes] : files) {
+    const Bytes cut = FirstHalf(bytes);
+    Put(Files::DraftOf(file).filename().string(), &cut);
+  }
+  ASSERT_EQ(Drafts(), 58);
+  Launch();
+  EXPECT_EQ(Drafts(), 0);
+  for (const auto& [file, bytes] : files) EXPECT_EQ(Files::ReadAll(file), bytes) << file;
+  EXPECT_EQ(Experience(), 150);
+  EXPECT_EQ(Logged(LogLevel::Error), 0);
+}
+
 TEST_F(DatabaseTest, WithoutAGoodCopyOnlyThatFileStartsOver) {
   Database().AddEXP(TypePlayer::Warrior, 150);
   Database().AddEXP(TypePlayer::Samurai, 150);
@@ -220,6 +285,7 @@ TEST_F(DatabaseTest, AProcessKilledWhileSavingLeavesNothingBroken) {
     waitpid(saver, nullptr, 0);
 
     Launch();
+    EXPECT_EQ(Drafts(), 0);
     EXPECT_GT(Experience(), before);
     EXPECT_GT(Settings::GetInt("first"), 0);
     EXPECT_EQ(Settings::GetInt("first"), Settings::GetInt("second"));
