@@ -1,5 +1,6 @@
 // The save files of the progression. Every query reads its file and every save rewrites it. A damaged file
-// gives way to its last good copy or, failing that, to the values of a first run.
+// gives way to a whole draft that a killed write left, to its last good copy or, failing that, to the values
+// of a first run.
 #pragma once
 
 #include "game/progression/progression_types.h"
