@@ -89,14 +89,18 @@ void APIDatabase::WhenCreated() {
   if (m_Instance) return Object().DestroyNow();
   m_Instance = this;
   Object().KeepAcrossScenes();
+  // The last run may have been killed while it saved, which leaves a draft beside a file.
+  Keep(Upkeep::Tidy);
 }
 
-void APIDatabase::InitDatabase() {
-  for (const TypePlayer type : kPlayerClasses) m_SaveDataCharacter->SeedDataPlayer(type);
-  for (const TypeItem slot : kItemSlots) m_SaveDataItems->SeedDataItem(slot);
-  for (const TypePlayer type : kPlayerClasses) m_SaveDataCharacter->SeedEXPCharacter(type);
-  for (const auto& skill : m_listSkillScriptableObject)
-    m_saveDataSkill->SeedSkillData(skill->m_dataSKill.m_typeCharacter, skill->m_dataSKill.m_typeSkill);
+void APIDatabase::Keep(Upkeep upkeep) {
+  for (const TypePlayer type : kPlayerClasses) m_SaveDataCharacter->SeedDataPlayer(type, upkeep);
+  for (const TypeItem slot : kItemSlots) m_SaveDataItems->SeedDataItem(slot, upkeep);
+  for (const TypePlayer type : kPlayerClasses) m_SaveDataCharacter->SeedEXPCharacter(type, upkeep);
+  for (const auto& skill : m_listSkillScriptableObject) {
+    const DataSkill& base = skill->m_dataSKill;
+    m_saveDataSkill->SeedSkillData(base.m_typeCharacter, base.m_typeSkill, upkeep);
+  }
 }
 
 const DataPlayer* APIDatabase::GetDataBasePlayer(TypePlayer type, int lv) const {

@@ -44,7 +44,7 @@ class APIDatabase : public Component {
   void WhenCreated() override;
 
   /// Writes the first-run state of every save file that is not there yet.
-  void InitDatabase();
+  void InitDatabase() { Keep(Upkeep::Seed); }
 
   // The tables. A pointer is null when there is no such row.
 
@@ -118,6 +118,8 @@ class APIDatabase : public Component {
     const std::vector<ImageItemEquip>& icons;
   };
 
+  /// Every save file of the tables, in the order of a first run.
+  void Keep(Upkeep upkeep);
   Slot SlotOf(TypeItem slot) const;
   const ClassTable* TableOf(TypePlayer type) const;
   const ScriptableObjectSkil* TableOf(TypePlayer type, TypeSkill slot) const;

@@ -81,18 +81,21 @@ Record Load(const SaveFile& file, const Record& firstRun) {
   return firstRun;
 }
 
-/// What is there already is only read, and so repaired.
 template <class Record>
-void Seed(const SaveFile& file, const Record& firstRun) {
-  file.IsNew() ? Save(file, firstRun) : static_cast<void>(Load(file, firstRun));
+void Seed(const SaveFile& file, const Record& firstRun, Upkeep upkeep) {
+  if (upkeep == Upkeep::Tidy && !file.HasDrafts()) return;
+  if (file.IsNew()) return Save(file, firstRun);
+  const Record record = Load(file, firstRun);
+  // The file and its copy are sound now; writing them again takes the drafts' places.
+  if (file.HasDrafts()) Save(file, record);
 }
 
 }  // namespace
 
 const APIDatabase& SaveComponent::Database() const { return *Object().Get<APIDatabase>(); }
 
-void SaveDataCharacter::SeedDataPlayer(TypePlayer type) {
-  Seed(FileOf(type), Database().FirstRunState(type));
+void SaveDataCharacter::SeedDataPlayer(TypePlayer type, Upkeep upkeep) {
+  Seed(FileOf(type), Database().FirstRunState(type), upkeep);
 }
 void SaveDataCharacter::SaveDataPlayer(TypePlayer type, const DataPlayer& data) { Save(FileOf(type), data); }
 
@@ -102,7 +105,9 @@ DataPlayer SaveDataCharacter::GetDataPlayer(TypePlayer type) const {
   return data;
 }
 
-void SaveDataCharacter::SeedEXPCharacter(TypePlayer type) { Seed(ExperienceFileOf(type), Experience{type}); }
+void SaveDataCharacter::SeedEXPCharacter(TypePlayer type, Upkeep upkeep) {
+  Seed(ExperienceFileOf(type), Experience{type}, upkeep);
+}
 void SaveDataCharacter::SaveEXPCharacter(TypePlayer type, int exp, int LV) {
   Save(ExperienceFileOf(type), Experience{type, exp, LV});
 }
@@ -113,7 +118,9 @@ int SaveDataCharacter::GetLVPlayer(TypePlayer type) const {
   return Load(ExperienceFileOf(type), Experience{type}).level;
 }
 
-void SaveDataItems::SeedDataItem(TypeItem slot) { Seed(FileOf(slot), *Database().GetDataBaseItem(slot)); }
+void SaveDataItems::SeedDataItem(TypeItem slot, Upkeep upkeep) {
+  Seed(FileOf(slot), *Database().GetDataBaseItem(slot), upkeep);
+}
 void SaveDataItems::SaveDataItem(TypeItem slot, const DataItem& data) { Save(FileOf(slot), data); }
 
 DataItem SaveDataItems::GetDataItem(TypeItem slot) const {
@@ -122,8 +129,8 @@ DataItem SaveDataItems::GetDataItem(TypeItem slot) const {
   return data;
 }
 
-void SaveDataSkill::SeedSkillData(TypePlayer type, TypeSkill slot) {
-  Seed(SkillFileOf(type, slot), Database().FirstRunState(type, slot));
+void SaveDataSkill::SeedSkillData(TypePlayer type, TypeSkill slot, Upkeep upkeep) {
+  Seed(SkillFileOf(type, slot), Database().FirstRunState(type, slot), upkeep);
 }
 
 void SaveDataSkill::SaveSkillData(TypePlayer type, TypeSkill slot, const DataSkill& data) {

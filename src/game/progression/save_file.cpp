@@ -1,5 +1,6 @@
 #include "game/progression/save_file.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -35,6 +36,7 @@ void SaveFields::RequireInRange(std::string_view key, bool inRange) {
 SaveFile::SaveFile(const std::string& name, std::vector<std::string_view> nesting)
     : file_(Device::Facts().dataDirectory / name),
       copy_(Files::WithSuffix(file_, ".good")),
+      drafts_{Files::DraftOf(file_), Files::DraftOf(copy_)},
       nesting_(std::move(nesting)) {}
 
 void SaveFile::Write(const Layout& layout) const {
@@ -49,12 +51,14 @@ void SaveFile::Write(const Layout& layout) const {
 
 bool SaveFile::Read(const Layout& layout) const {
   if (ReadOrKeepAside(file_, layout)) return true;
-  if (!Files::Exists(copy_) || !ReadOrKeepAside(copy_, layout)) return false;
+  if (!ReadDraft(layout) && !(Files::Exists(copy_) && ReadOrKeepAside(copy_, layout))) return false;
   Write(layout);
   return true;
 }
 
 bool SaveFile::IsNew() const { return !Files::Exists(file_) && !Files::Exists(copy_); }
+
+bool SaveFile::HasDrafts() const { return std::ranges::any_of(drafts_, Files::Exists); }
 
 void SaveFile::ReadFrom(const std::filesystem::path& file, const Layout& layout) const {
   const auto bytes = Files::ReadAll(file);
@@ -74,6 +78,18 @@ bool SaveFile::ReadOrKeepAside(const std::filesystem::path& file, const Layout& 
     Files::KeepAside(file);
     return false;
   }
+}
+
+/// A draft that reads whole is newer than the copy. One that does not was cut short, which is no damage.
+bool SaveFile::ReadDraft(const Layout& layout) const {
+  for (const std::filesystem::path& draft : drafts_) {
+    try {
+      ReadFrom(draft, layout);
+      return true;
+    } catch (const BsonError&) {
+    }
+  }
+  return false;
 }
 
 }  // namespace fb

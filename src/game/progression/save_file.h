@@ -53,18 +53,25 @@ class SaveFile {
   /// The values lie in nested sub-documents of these names, outermost first.
   SaveFile(const std::string& name, std::vector<std::string_view> nesting);
 
+  /// Also takes the places of the drafts that a cut write left.
   void Write(const Layout& layout) const;
-  /// Falls back on the copy, and repairs the file from it. False when neither can be read.
+  /// When the file is damaged, falls back on a whole draft, then on the copy, and repairs the file from it.
+  /// False when none can be read.
   bool Read(const Layout& layout) const;
   /// Neither the file nor its copy is there.
   bool IsNew() const;
+  /// A write was cut short, and its draft lies beside the file or its copy.
+  bool HasDrafts() const;
 
  private:
   void ReadFrom(const std::filesystem::path& file, const Layout& layout) const;
   bool ReadOrKeepAside(const std::filesystem::path& file, const Layout& layout) const;
+  bool ReadDraft(const Layout& layout) const;
 
   std::filesystem::path file_;
   std::filesystem::path copy_;
+  /// Newest first: the file's, then the copy's, which holds what the file held last.
+  std::filesystem::path drafts_[2];
   std::vector<std::string_view> nesting_;
 };
 

@@ -1,5 +1,6 @@
 #include "platform/storage/bson.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <utility>
 
@@ -34,11 +35,16 @@ BsonDocument FromJson(const Json& object) {
 }  // namespace
 
 BsonDocument BsonDocument::Decode(std::span<const std::uint8_t> bytes) {
+  Json json;
   try {
-    return FromJson(Json::from_bson(bytes.begin(), bytes.end()));
+    json = Json::from_bson(bytes.begin(), bytes.end());
   } catch (const Json::exception&) {
     throw BsonError("it is cut off or malformed");
   }
+  // The reader takes the documents' lengths on trust, where other readers refuse a false one. What the game
+  // writes is always the encoding of what it holds.
+  if (!std::ranges::equal(Json::to_bson(json), bytes)) throw BsonError("a length in it is false");
+  return FromJson(json);
 }
 
 BsonDocument::Bytes BsonDocument::Encode() const { return Json::to_bson(ToJson(*this)); }

@@ -21,7 +21,8 @@ class BsonDocument {
   using Bytes = std::vector<std::uint8_t>;
   struct Element;
 
-  /// Throws BsonError.
+  /// Throws BsonError, also for bytes that are not the encoding of what they hold, such as a false length
+  /// or bytes past the end.
   static BsonDocument Decode(std::span<const std::uint8_t> bytes);
   Bytes Encode() const;
 

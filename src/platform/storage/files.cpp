@@ -37,12 +37,14 @@ std::optional<std::vector<std::uint8_t>> ReadAll(const fs::path& file) {
 }
 
 bool WriteAll(const fs::path& file, std::span<const std::uint8_t> bytes, Sync sync) {
-  const fs::path draft = WithSuffix(file, ".new");
+  const fs::path draft = DraftOf(file);
   if (WriteDraft(draft, bytes, sync) && std::rename(draft.c_str(), file.c_str()) == 0) return true;
   Log::Error("cannot write {}: {}", file.string(), std::strerror(errno));
   unlink(draft.c_str());
   return false;
 }
+
+fs::path DraftOf(const fs::path& file) { return WithSuffix(file, ".new"); }
 
 void KeepAside(const fs::path& file) {
   if (!Exists(file)) return;

@@ -17,6 +17,8 @@ enum class Sync { Wait, Skip };
 /// Writes beside the file, syncs and renames, so that the file is always either the old or the new one.
 /// A failure is an error line and leaves the old one.
 bool WriteAll(const std::filesystem::path& file, std::span<const std::uint8_t> bytes, Sync sync = Sync::Wait);
+/// Where WriteAll puts the bytes before the rename. A process killed in between leaves it behind.
+std::filesystem::path DraftOf(const std::filesystem::path& file);
 
 /// Renames a damaged file, if it is there, to a free name that starts with "<name>.damaged".
 void KeepAside(const std::filesystem::path& file);

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 
 #include <csignal>
+#include <cstring>
 #include <fstream>
 
 #include "game/progression/manager_player_pref.h"
@@ -17,6 +18,7 @@ namespace fb {
 namespace {
 
 namespace fs = std::filesystem;
+using Bytes = std::vector<std::uint8_t>;
 
 /// Keys and types in their order, as libbson sees them: "Hat{Damage:d Level:i } bytes:128 ".
 std::string Outline(bson_iter_t& element) {
@@ -49,8 +51,22 @@ class DatabaseTest : public test::EngineTest {
   static int Experience() { return Database().m_SaveDataCharacter->GetEXPPlayer(TypePlayer::Warrior); }
   fs::path File(const std::string& name) const { return options.device.dataDirectory / name; }
 
+  Bytes BytesOf(const std::string& name) const { return Files::ReadAll(File(name)).value(); }
+  /// Puts the bytes in place as they are, or takes the file away.
+  void Put(const std::string& name, const Bytes* bytes) const {
+    fs::remove(File(name));
+    if (bytes)
+      std::ofstream(File(name), std::ios::binary)
+          .write(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+  }
+  int Drafts() const {
+    return static_cast<int>(
+        std::ranges::count_if(fs::directory_iterator(options.device.dataDirectory),
+                              [](const auto& entry) { return entry.path().extension() == ".new"; }));
+  }
+
   std::string OutlineOf(const std::string& name) const {
-    const std::vector<std::uint8_t> bytes = Files::ReadAll(File(name)).value();
+    const Bytes bytes = BytesOf(name);
     bson_t document;
     bson_iter_t first;
     const bool valid = bson_init_static(&document, bytes.data(), bytes.size()) &&
@@ -117,6 +133,109 @@ TEST_F(DatabaseTest, ADamagedFileIsKeptAsideAndItsLastGoodCopyReturns) {
   EXPECT_EQ(fs::file_size(File("Warrior_DataEXP.damaged")), 40);
 }
 
+void PutInt32(Bytes& bytes, std::size_t at, std::uint32_t value) {
+  for (int shift = 0; shift < 32; shift += 8) bytes.at(at++) = static_cast<std::uint8_t>(value >> shift);
+}
+
+TEST_F(DatabaseTest, AFileThatIsNotAWholeDocumentIsDamaged) {
+  const DataItem weapon{.m_playerEquip = TypePlayer::Warrior, .LevelItem = 7, .m_DamageItem = 3};
+  const DataSkill skill{TypePlayer::Samurai, TypeSkill::Skill1, 4, 0.5f, 2, 3, 5};
+  Database().AddEXP(TypePlayer::Samurai, 150);
+  Database().SaveDataItem(TypeItem::Weapons, weapon);
+  Database().SaveDataSkill(TypePlayer::Samurai, TypeSkill::Skill1, skill);
+  const std::pair<std::string, std::function<bool()>> kFiles[] = {
+      {"Samurai_DataEXP",
+       [&] { return Database().m_SaveDataCharacter->GetEXPPlayer(TypePlayer::Samurai) == 150; }},
+      {"Weapons_Data", [&] { return Database().GetDataItem(TypeItem::Weapons) == weapon; }},
+      {"Skill_SamuraiSkill1",
+       [&] { return Database().GetDataSkill(TypePlayer::Samurai, TypeSkill::Skill1) == skill; }}};
+  // The first element is the sub-document named after the class or slot; its length follows its name.
+  const auto subDocument = [](const Bytes& bytes) {
+    return 6 + std::strlen(reinterpret_cast<const char*>(&bytes[5]));
+  };
+  const std::pair<const char*, std::function<void(Bytes&)>> kDamages[] = {
+      {"a length past the end", [](Bytes& bytes) { PutInt32(bytes, 0, 0x7fffffff); }},
+      {"a length short of the end", [](Bytes& bytes) { PutInt32(bytes, 0, bytes.size() - 1); }},
+      {"a last byte other than 0", [](Bytes& bytes) { bytes.back() = 'x'; }},
+      {"zeros past the end", [](Bytes& bytes) { bytes.resize(bytes.size() + 5); }},
+      {"a sub-document's length past its end",
+       [&](Bytes& bytes) { PutInt32(bytes, subDocument(bytes), bytes.size() - subDocument(bytes)); }}};
+  for (const auto& [name, readsWhatWasSaved] : kFiles) {
+    for (const auto& [damage, apply] : kDamages) {
+      SCOPED_TRACE(name + " with " + damage);
+      Bytes bytes = BytesOf(name);
+      apply(bytes);
+      Put(name, &bytes);
+      ASSERT_EQ(OutlineOf(name), "invalid");
+      EXPECT_TRUE(readsWhatWasSaved());
+      EXPECT_EQ(Logged(LogLevel::Error, "the save file " + File(name).string() + " is damaged"), 1);
+      EXPECT_NE(OutlineOf(name), "invalid");
+      EXPECT_EQ(BytesOf(name), BytesOf(name + ".good"));
+    }
+  }
+  EXPECT_EQ(Logged(LogLevel::Error), 0);
+}
+
+/// What a write that was killed halfway leaves.
+Bytes FirstHalf(const Bytes& bytes) { return {bytes.begin(), bytes.begin() + std::ssize(bytes) / 2}; }
+
+TEST_F(DatabaseTest, AStartSettlesTheDraftsThatAKillLeftAndLosesNothing) {
+  Database().AddEXP(TypePlayer::Warrior, 150);
+  const Bytes older = BytesOf("Warrior_DataEXP");
+  Database().AddEXP(TypePlayer::Warrior, 1);
+  const Bytes newer = BytesOf("Warrior_DataEXP");
+  const Bytes cut = FirstHalf(newer);
+  struct Case {
+    const char* what;
+    const Bytes *file, *draft, *copy, *copyDraft;
+    int experience, errors;
+  };
+  const Case kCases[] = {
+      {"a cut draft beside a sound file", &older, &cut, &older, nullptr, 150, 0},
+      {"a whole draft beside a sound file, which stays", &older, &newer, &older, nullptr, 150, 0},
+      {"a cut draft beside a stale copy", &newer, nullptr, &older, &cut, 151, 0},
+      {"a whole draft beside a damaged copy", &newer, nullptr, &cut, &newer, 151, 0},
+      {"a whole draft beside a damaged file", &cut, &newer, &older, nullptr, 151, 1},
+      {"a cut draft beside a damaged file", &cut, &cut, &older, nullptr, 150, 1},
+      {"a cut draft of a first write", nullptr, &cut, nullptr, nullptr, 0, 0},
+  };
+  for (const Case& given : kCases) {
+    ShutDown();
+    Put("Warrior_DataEXP", given.file);
+    Put("Warrior_DataEXP.new", given.draft);
+    Put("Warrior_DataEXP.good", given.copy);
+    Put("Warrior_DataEXP.good.new", given.copyDraft);
+    Launch();
+    SCOPED_TRACE(given.what);
+    EXPECT_EQ(Drafts(), 0);
+    EXPECT_EQ(Logged(LogLevel::Error, "Warrior_DataEXP"), given.errors);
+    EXPECT_EQ(Experience(), given.experience);
+    EXPECT_NE(OutlineOf("Warrior_DataEXP"), "invalid");
+    EXPECT_EQ(BytesOf("Warrior_DataEXP"), BytesOf("Warrior_DataEXP.good"));
+  }
+  EXPECT_EQ(Logged(LogLevel::Error), 0);
+}
+
+TEST_F(DatabaseTest, AStartTakesAwayADraftBesideEveryFile) {
+  Database().AddEXP(TypePlayer::Warrior, 150);
+  ShutDown();
+  std::vector<std::pair<fs::path, Bytes>> files;
+  for (const auto& entry : fs::directory_iterator(options.device.dataDirectory)) {
+    if (!entry.path().filename().string().starts_with("settings"))
+      files.emplace_back(entry.path(), Files::ReadAll(entry.path()).value());
+  }
+  for (const auto& [file, bytes] : files) {
+    const Bytes cut = FirstHalf(bytes);
+    Put(Files::DraftOf(file).filename().string(), &cut);
+  }
+  ASSERT_EQ(Drafts(), 58);
+  Launch();
+  EXPECT_EQ(Drafts(), 0);
+  for (const auto& [file, bytes] : files) EXPECT_EQ(Files::ReadAll(file), bytes) << file;
+  EXPECT_EQ(Experience(), 150);
+  EXPECT_EQ(Logged(LogLevel::Error), 0);
+}
+
 TEST_F(DatabaseTest, WithoutAGoodCopyOnlyThatFileStartsOver) {
   Database().AddEXP(TypePlayer::Warrior, 150);
   Database().AddEXP(TypePlayer::Samurai, 150);
@@ -166,6 +285,7 @@ TEST_F(DatabaseTest, AProcessKilledWhileSavingLeavesNothingBroken) {
     waitpid(saver, nullptr, 0);
 
     Launch();
+    EXPECT_EQ(Drafts(), 0);
     EXPECT_GT(Experience(), before);
     EXPECT_GT(Settings::GetInt("first"), 0);
     EXPECT_EQ(Settings::GetInt("first"), Settings::GetInt("second"));
