@@ -12,42 +12,54 @@ namespace fb::test {
 namespace {
 
 using Kinds = std::map<E_EnemyType, int>;
+/// The kinds of each of its rounds.
+using Fight = std::vector<Kinds>;
 
-/// Every enemy of each kind that one fight brings out. A cut body is out of its cache for about 6 s (5.1 s on
-/// the floor, its fade and half a second until it is free), and the next round comes as soon as the last one
-/// has thinned out, so all of a fight's enemies of one kind may fall to the same cut while the first still
-/// lies. Between two fights stand a barrier and a walk.
-Kinds BroughtOut(const EnemySpawner& fight, std::span<const EnemySpawner::RoundInfo> rounds) {
-  Kinds kinds;
+// A cut body is out of its cache for about 6 s: 5.1 s on the floor, its fade, and half a second until it is
+// free. A fight's next round comes as soon as the last one has thinned out, so all of a fight's enemies of
+// one kind may fall to the same cut while the first of them still lies. From one story fight to the next is a
+// run of a few seconds, so the last round of one and the first of the next may lie together too. Between two
+// arena waves pass more than 9 s.
+
+Fight RoundsOf(const EnemySpawner& spawner, std::span<const EnemySpawner::RoundInfo> rounds) {
+  Fight fight;
   for (const EnemySpawner::RoundInfo& round : rounds) {
+    Kinds& kinds = fight.emplace_back();
     for (const EnemySpawner::RoundInfo::SpawnInfo& spawn : round.Spawns) ++kinds[spawn.EnemyType];
   }
   if (rounds.empty()) {
-    for (const Ref<SpawnPointEnemy>& point : fight.SpawnPoints) ++kinds[point->EnemyType];
+    Kinds& kinds = fight.emplace_back();
+    for (const Ref<SpawnPointEnemy>& point : spawner.SpawnPoints) ++kinds[point->EnemyType];
   }
-  kinds.erase(E_EnemyType::None);
-  return kinds;
+  for (Kinds& kinds : fight) kinds.erase(E_EnemyType::None);
+  return fight;
 }
 
-std::vector<Kinds> FightsOf(const Mission& mission) {
-  std::vector<Kinds> fights;
-  for (const Ref<GameZoneBaze>& zone : mission.GameZones) {
-    if (const auto story = zone->Object().Get<GameZone>()) {
-      for (const Ref<SpawnZone>& fight : story->SpawnZones)
-        fights.push_back(BroughtOut(*fight, fight->SpawnRounds));
-    }
-    if (const auto arena = zone->Object().Get<GameZoneDojo>()) {
-      for (const DojoRound& wave : arena->Rounds) fights.push_back(BroughtOut(wave, wave.SpawnRounds));
-    }
+void NeedAtLeast(Kinds& needed, const std::vector<Kinds>& together) {
+  Kinds sum;
+  for (const Kinds& kinds : together) {
+    for (const auto& [kind, count] : kinds) sum[kind] += count;
   }
-  return fights;
+  for (const auto& [kind, count] : sum) needed[kind] = std::max(needed[kind], count);
 }
 
-/// The most of each kind that can be cut down in one fight of the level.
+/// The most of each kind that can be cut down while the first of them still lies.
 Kinds BodiesNeeded(const Mission& mission) {
   Kinds needed;
-  for (const Kinds& fight : FightsOf(mission)) {
-    for (const auto& [kind, count] : fight) needed[kind] = std::max(needed[kind], count);
+  Kinds lastRound;
+  for (const Ref<GameZoneBaze>& zone : mission.GameZones) {
+    if (const auto arena = zone->Object().Get<GameZoneDojo>()) {
+      for (const DojoRound& wave : arena->Rounds) NeedAtLeast(needed, RoundsOf(wave, wave.SpawnRounds));
+    }
+    if (const auto story = zone->Object().Get<GameZone>()) {
+      for (const Ref<SpawnZone>& spawner : story->SpawnZones) {
+        const Fight fight = RoundsOf(*spawner, spawner->SpawnRounds);
+        if (fight.empty()) continue;
+        NeedAtLeast(needed, fight);
+        NeedAtLeast(needed, {lastRound, fight.front()});
+        lastRound = fight.back();
+      }
+    }
   }
   return needed;
 }
@@ -77,7 +89,7 @@ class BodyCaches : public LevelTest, public testing::WithParamInterface<const ch
   }
 };
 
-TEST_P(BodyCaches, HoldABodyOfEveryCutForEachEnemyThatOneFightCanCutDown) {
+TEST_P(BodyCaches, HoldABodyOfEveryCutForEachEnemyThatCanFallWhileTheFirstStillLies) {
   for (const auto& [kind, needed] : BodiesNeeded(*Mission::Instance)) {
     if (!TakesCriticals(kind)) continue;
     const DeadHumanCache* bodies = CacheOf(Mission::Instance->DeadBodies, kind);
