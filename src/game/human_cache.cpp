@@ -94,6 +94,8 @@ void DeadHumanCache::Describe(Description& d) {
 }
 
 void DeadHumanCache::Init() {
+  // A level without this kind loads none of its five models.
+  if (MaxCount <= 0) return;
   for (int kind = 0; kind < std::ssize(Cache); ++kind) {
     if (!LoadTemplate(m_deathResouce->resourcesDeath.at(kind))) continue;
     for (int i = 0; i < MaxCount; ++i) AddCopy(Cache[kind], kind);
