@@ -21,12 +21,12 @@ is_debian_12() {
   grep -qx 'ID=debian' /etc/os-release 2>/dev/null && grep -qx 'VERSION_ID="12"' /etc/os-release
 }
 
-# find_root COUNT: sets as_root to what runs a command as root, or fails when nothing can. sudo asks for the
+# find_root AMOUNT: sets as_root to what runs a command as root, or fails when nothing can. sudo asks for the
 # password here, as apt-get's output goes to the log.
 find_root() {
   as_root=()
   [ "$(id -u)" -eq 0 ] && return 0
-  command -v sudo >/dev/null && sudo -v -p "Installing $1 packages takes root. [sudo] password for %p: " &&
+  command -v sudo >/dev/null && sudo -v -p "Installing $1 takes root. [sudo] password for %p: " &&
     as_root=(sudo)
 }
 
@@ -41,17 +41,23 @@ fail_with_log() {
   exit 1
 }
 
-# ask_for_root PACKAGES
+# amount_of WORDS: "1 package", "45 packages".
+amount_of() {
+  if [ $# -eq 1 ]; then echo "1 package"; else echo "$# packages"; fi
+}
+
+# ask_for_root AMOUNT PACKAGES
 ask_for_root() {
-  local command="./${0##*/}"
-  echo "$command needs $# packages that are not installed, and installing them takes root."
+  local command="./${0##*/}" amount=$1
+  shift
+  echo "$command is missing $amount, which only root can install."
   echo "Run this line as root, then $command again:"
   echo
   echo "    apt-get update && apt-get install --no-install-recommends $*"
 }
 
 install_packages() {
-  local missing count as_root
+  local missing amount as_root
   if ! is_debian_12; then
     [ -f "$project/build/build.ninja" ] ||
       echo "This is not Debian 12. Install your system's equivalents of:" $(wanted_packages) >&2
@@ -59,12 +65,12 @@ install_packages() {
   fi
   missing=$(missing_packages)
   [ -n "$missing" ] || return 0
-  count=$(wc -w <<<"$missing")
-  if ! find_root "$count"; then
-    ask_for_root $missing >&2
+  amount=$(amount_of $missing)
+  if ! find_root "$amount"; then
+    ask_for_root "$amount" $missing >&2
     exit 1
   fi
-  echo "Installing $count packages; apt-get writes to $log"
+  echo "Installing $amount; apt-get writes to $log"
   apt_get update || fail_with_log "Updating the package lists failed"
   apt_get install --no-install-recommends $missing || fail_with_log "Installing the packages failed"
 }
