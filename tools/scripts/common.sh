@@ -1,4 +1,10 @@
-# What ./play and ./test share. Expects $project to be the project's folder.
+# What ./play and ./test share. Expects $project to be the project's folder. Each stage says what it does in
+# one line; the package manager's and CMake's chatter goes to the log below.
+
+log=$project/build/setup.log
+mkdir -p "$project/build"
+# Relative paths let copies of the project share the compiler cache.
+export CCACHE_BASEDIR=$project
 
 wanted_packages() {
   grep -v '^#' "$project/tools/scripts/packages.txt"
@@ -15,8 +21,43 @@ is_debian_12() {
   grep -qx 'ID=debian' /etc/os-release 2>/dev/null && grep -qx 'VERSION_ID="12"' /etc/os-release
 }
 
+# find_root AMOUNT: sets as_root to what runs a command as root, or fails when nothing can. sudo asks for the
+# password here, as apt-get's output goes to the log.
+find_root() {
+  as_root=()
+  [ "$(id -u)" -eq 0 ] && return 0
+  command -v sudo >/dev/null && sudo -v -p "Installing $1 takes root. [sudo] password for %p: " &&
+    as_root=(sudo)
+}
+
+# apt-get ARGUMENTS, as root, into the log.
+apt_get() {
+  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -y "$@" >>"$log" 2>&1
+}
+
+fail_with_log() {
+  echo "$1; the last lines of $log:" >&2
+  tail -n 15 "$log" >&2
+  exit 1
+}
+
+# amount_of WORDS: "1 package", "45 packages".
+amount_of() {
+  if [ $# -eq 1 ]; then echo "1 package"; else echo "$# packages"; fi
+}
+
+# ask_for_root AMOUNT PACKAGES
+ask_for_root() {
+  local command="./${0##*/}" amount=$1
+  shift
+  echo "$command is missing $amount, which only root can install."
+  echo "Run this line as root, then $command again:"
+  echo
+  echo "    apt-get update && apt-get install --no-install-recommends $*"
+}
+
 install_packages() {
-  local missing as_root=()
+  local missing amount as_root
   if ! is_debian_12; then
     [ -f "$project/build/build.ninja" ] ||
       echo "This is not Debian 12. Install your system's equivalents of:" $(wanted_packages) >&2
@@ -24,23 +65,72 @@ install_packages() {
   fi
   missing=$(missing_packages)
   [ -n "$missing" ] || return 0
-  echo "Installing:" $missing
-  [ "$(id -u)" -eq 0 ] || as_root=(sudo)
-  "${as_root[@]}" apt-get update -qq
-  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $missing
+  amount=$(amount_of $missing)
+  if ! find_root "$amount"; then
+    ask_for_root "$amount" $missing >&2
+    exit 1
+  fi
+  echo "Installing $amount; apt-get writes to $log"
+  apt_get update || fail_with_log "Updating the package lists failed"
+  apt_get install --no-install-recommends $missing || fail_with_log "Installing the packages failed"
 }
 
 # configure FOLDER [CMAKE OPTIONS]
 configure() {
   local folder=$1
   shift
-  [ -f "$project/$folder/build.ninja" ] || cmake -S "$project" -B "$project/$folder" -G Ninja --log-level=WARNING "$@"
+  [ ! -f "$project/$folder/build.ninja" ] || return 0
+  echo "Configuring $folder/"
+  # Its errors and warnings come on standard error.
+  cmake -S "$project" -B "$project/$folder" -G Ninja --log-level=WARNING "$@" >>"$log"
 }
 
-# build FOLDER [TARGETS]
+# The targets that FOLDER builds by default, less the baking, as build.ninja names them once it is current.
+programs() {
+  ninja -C "$project/$1" build.ninja >>"$log"
+  ninja -C "$project/$1" -t query all | awk '/^  input:/ { inputs = 1; next } /^  outputs:/ { inputs = 0 }
+    inputs && $1 != "content" { print $1 }'
+}
+
+# build FOLDER [TARGETS]: every program when no target is named.
 build() {
   local folder=$1
   shift
-  # Relative paths let copies of the project share the compiler cache.
-  CCACHE_BASEDIR=$project ninja -C "$project/$folder" "$@"
+  [ $# -gt 0 ] || set -- $(programs "$folder")
+  stage "Building $folder/" ninja -C "$project/$folder" "$@"
+}
+
+# bake FOLDER
+bake() {
+  stage "Baking into $1/" ninja -C "$project/$1" content
+}
+
+# stage LABEL COMMAND...: names the stage and runs the command. On a terminal the command's "[done/all] ..."
+# lines replace one another beside the label; elsewhere, as in CI's logs, every line is kept.
+stage() {
+  local label=$1
+  shift
+  if [ -t 1 ]; then
+    "$@" 2>&1 | progress_line "$label"
+  else
+    echo "$label"
+    "$@"
+  fi
+}
+
+# Keeps the last progress line of standard input beside LABEL, cut to the terminal's width, with other lines
+# above it.
+progress_line() {
+  local shown=$1 line width
+  width=$(($(tput cols </dev/tty 2>/dev/null || echo 80) - 1))
+  printf '%s' "$shown"
+  while IFS= read -r line; do
+    case $line in
+      \[*/*\]*) shown="$1 $line" ;;
+      'ninja: Entering directory'* | 'ninja: no work to do.') continue ;;
+      *) printf '\r\e[K%s\n' "$line" ;;
+    esac
+    printf '\r\e[K%s' "${shown:0:width}"
+  done
+  echo
 }
