@@ -86,16 +86,17 @@ void Engine::Step(bool draw) {
   world.Run(Step::AfterFrame);
   Mixer::Update();
   Drawable::UpdateVisibility();
-  if (draw && systems_->display) systems_->display->Draw();
+  const bool drawn = draw && systems_->display;
+  if (drawn) systems_->display->Draw();
   world.Timers().RunEndOfFrame();
   world.CollectGarbage();
   Font::Trim();
-  Scenes::EndFrame();
+  pictureOutlivesScene_ = Scenes::EndFrame() && drawn;
 }
 
 Asset<Texture> Engine::Screenshot() {
   if (!systems_->display) systems_->display.emplace(false);
-  return systems_->display->Screenshot();
+  return pictureOutlivesScene_ ? systems_->display->LastPicture() : systems_->display->Screenshot();
 }
 
 void Engine::SaveScreenshot(const std::filesystem::path& file) { Screenshot()->SaveAsPng(file); }
