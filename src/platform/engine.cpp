@@ -75,6 +75,8 @@ void Engine::Step(bool draw) {
   Time::BeginFrame();
   if (systems_->display) systems_->display->PollEvents();
   Input::BeginFrame();
+  // A scene that arrived at the end of the last frame starts before its widgets take presses.
+  world.RunStarts();
   Presses::Dispatch();
   Http::Poll();
   world.RunStarts();
