@@ -1,6 +1,8 @@
 #include <algorithm>
 
+#include "ai/agent.h"
 #include "app/first_scene.h"
+#include "characters/player/component_player.h"
 #include "game/fade_camera.h"
 #include "game/progression/manager_player_pref.h"
 #include "platform/math/number_text.h"
@@ -12,6 +14,7 @@
 #include "ui/overlay_test.h"
 #include "ui/play/arena_ui.h"
 #include "ui/play/ui_character_ingame.h"
+#include "ui/play/ui_controll_character.h"
 
 namespace fb::test {
 namespace {
@@ -20,7 +23,7 @@ namespace {
 constexpr std::string_view kButtons[] = {"Attack", "Roll", "Skill1", "Skill2", "Skill3", "Pause"};
 
 /// A level entered as a player enters it: from the menu, through the loading scene.
-class LevelStart : public EngineTest {
+class LevelStart : public TouchTest {
  protected:
   void EnterFromTheMenu(const std::function<void(Game&)>& start, std::string_view level) {
     EnterSceneDirectly("Menu_Upgrade");
@@ -99,6 +102,17 @@ TEST_F(LevelStart, TheArenaLiftsItsFirstVeilOnceOntoItsWholeHud) {
   EnterFromTheMenu([](Game& game) { game.StartSurvivalMode(); }, "dojo");
   ExpectOneFadeOverAFinishedHud();
   EXPECT_EQ(World::FindFirst<ArenaUI>()->m_txtRoundCurrent->text, "Round 1");
+}
+
+TEST_F(LevelStart, ButtonsPressedBeforeThePlayerIsPlacedLeaveNoTrace) {
+  EnterFromTheMenu([](Game& game) { game.StartChapterMode(0); }, "level01");
+  Tap("Skill1");
+  Tap("Attack");
+  RunSeconds(3);
+  const Agent& hero = Player::Instance->Agent();
+  EXPECT_FALSE(hero.IsInvulnerable());
+  EXPECT_EQ(hero.BlackBoard.Mana(), hero.BlackBoard.MaxMana);
+  EXPECT_FALSE(UIControllCharacter::Instance()->m_WaitDoStatus);
 }
 
 }  // namespace
