@@ -47,15 +47,17 @@ Sequence ScreenFade::FadNext() {
   FadeOut();
 }
 
+// A fade that is to cover goes on from a veil that is already up, rather than uncover the scene for a moment.
 void ScreenFade::Begin(bool covering) {
+  const float from = Object().IsActive() ? m_colorFade.a : 0;
   Object().SetActive(true);
-  SetAlpha(covering ? 0 : 1);
+  SetAlpha(covering ? from : 1);
   m_StartFadeIn = covering;
   m_StartFadeOut = !covering;
 }
 
 void ScreenFade::SetAlpha(float alpha) {
-  m_colorFade.a = alpha;
+  m_colorFade.a = Clamp01(alpha);
   m_fadeImage->color = m_colorFade;
 }
 

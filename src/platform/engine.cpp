@@ -75,6 +75,8 @@ void Engine::Step(bool draw) {
   Time::BeginFrame();
   if (systems_->display) systems_->display->PollEvents();
   Input::BeginFrame();
+  // A scene that arrived at the end of the last frame starts before its widgets take presses.
+  world.RunStarts();
   Presses::Dispatch();
   Http::Poll();
   world.RunStarts();
@@ -86,16 +88,17 @@ void Engine::Step(bool draw) {
   world.Run(Step::AfterFrame);
   Mixer::Update();
   Drawable::UpdateVisibility();
-  if (draw && systems_->display) systems_->display->Draw();
+  const bool drawn = draw && systems_->display;
+  if (drawn) systems_->display->Draw();
   world.Timers().RunEndOfFrame();
   world.CollectGarbage();
   Font::Trim();
-  Scenes::EndFrame();
+  pictureOutlivesScene_ = Scenes::EndFrame() && drawn;
 }
 
 Asset<Texture> Engine::Screenshot() {
   if (!systems_->display) systems_->display.emplace(false);
-  return systems_->display->Screenshot();
+  return pictureOutlivesScene_ ? systems_->display->LastPicture() : systems_->display->Screenshot();
 }
 
 void Engine::SaveScreenshot(const std::filesystem::path& file) { Screenshot()->SaveAsPng(file); }

@@ -35,7 +35,9 @@ class Engine {
   /// One frame of logic, with a picture of it when `draw` is set and there is a display.
   void Step(bool draw = false);
 
-  /// A picture of the world as it stands, in any display mode. Both throw std::runtime_error.
+  /// A picture of the world as it stands, in any display mode. A scene that arrived after the last frame was
+  /// drawn has not started, and no screen shows it: then the picture is that frame's. Both throw
+  /// std::runtime_error.
   std::shared_ptr<Texture> Screenshot();
   void SaveScreenshot(const std::filesystem::path& file);
   FrameStatistics Statistics() const;
@@ -46,6 +48,7 @@ class Engine {
   void StepPhysics();
 
   std::unique_ptr<Systems> systems_;
+  bool pictureOutlivesScene_ = false;
 };
 
 /// Lets content name the components of the engine layer.

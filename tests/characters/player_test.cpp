@@ -1,7 +1,12 @@
+#include <algorithm>
+
 #include "characters/interactive/teleport.h"
 #include "characters/sets/anim_set_player.h"
 #include "game/game.h"
 #include "game/progression/data_character_ingame.h"
+#include "platform/animation/animator.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/model.h"
 #include "support/fight_test.h"
 #include "ui/overlay/gui_manager.h"
 #include "ui/play/skill_countdown.h"
@@ -17,6 +22,31 @@ class PlayerTest : public FightTest {
   static void Attack() { Controller().CreateOrderAttack(E_AttackType::O); }
   static void PressSkill(int number) {
     Get<SkillCountdown>(fmt::format("Skill{}", number)).InvokeSkill(number - 1);
+  }
+  /// Where every corner of the fighter's skinned meshes is drawn.
+  static std::vector<Vec3> Shape() {
+    std::vector<Vec3> corners;
+    const std::span<const Mat4> skin = Hero().Object().Get<Animator>()->SkinMatrices();
+    for (const Ref<MeshRenderer>& renderer : Hero().Object().GetAllInChildren<MeshRenderer>()) {
+      if (!renderer->model) continue;
+      const Mat4 place = renderer->Object().Matrix();
+      for (const Model::Part& part : renderer->model->parts) {
+        const Mesh& mesh = part.mesh;
+        for (std::size_t i = 0; i < mesh.joints.size(); ++i) {
+          Vec4 skinned(0);
+          for (int j = 0; j < 4; ++j)
+            skinned += mesh.weights[i][j] * (skin[mesh.joints[i][j]] * Vec4(mesh.vertices[i], 1));
+          corners.push_back(place * skinned);
+        }
+      }
+    }
+    return corners;
+  }
+  /// In units: how far the corner that moved most has gone.
+  static float FarthestMove(const std::vector<Vec3>& from, const std::vector<Vec3>& to) {
+    float farthest = 0;
+    for (std::size_t i = 0; i < from.size(); ++i) farthest = std::max(farthest, Distance(from[i], to[i]));
+    return farthest;
   }
   bool RunUntilPlaying(std::string_view clip) {
     return RunUntil([&] { return IsPlaying(Hero(), clip); }, 3);
@@ -109,6 +139,41 @@ TEST_F(PlayerTest, EverySkillProtectsHitsSeveralTimesAndCostsMana) {
       ASSERT_TRUE(RunUntilAtRest());
       EXPECT_GE(Game::Instance->Hits(), 2);
       EXPECT_FALSE(Hero().IsInvulnerable());
+    }
+  }
+}
+
+TEST_F(PlayerTest, EverySkillShowsItsWindUpWithinThreeFramesAndKeepsTheTimesOfItsBlows) {
+  // Seconds into each clip of Atk, EndSkill and EndAtk, which the rules of the skills are tuned by.
+  using Times = std::array<float, 3>;
+  constexpr Times kFlurry{0.6f, 2, 2.1f}, kWhirlwind{0.6f, 1.95f, 2.05f}, kMeteor{0.7f, 1.3f, 1.45f},
+      kShadowDance{0.6f, 1.65f, 1.75f};
+  const std::pair<TypePlayer, std::array<Times, 3>> cases[] = {
+      {TypePlayer::Samurai, {kFlurry, kWhirlwind, kMeteor}},
+      {TypePlayer::DualSword, {kMeteor, kWhirlwind, kFlurry}},
+      {TypePlayer::Warrior, {kFlurry, kWhirlwind, kMeteor}},
+      {TypePlayer::TwoHanded, {kWhirlwind, kFlurry, kMeteor}},
+      {TypePlayer::Assasin, {kShadowDance, kWhirlwind, kFlurry}}};
+  for (const auto& [type, skills] : cases) {
+    for (int number = 1; number <= 3; ++number) {
+      SCOPED_TRACE(fmt::format("{} skill{}", EnumName(type), number));
+      StartFight(type);
+      DrawWeapon();
+      const std::vector<Vec3> before = Shape();
+      PressSkill(number);
+      RunFrames(3);
+      // A few pixels at most on the screen of play; an attack moves more than this by then.
+      EXPECT_GT(FarthestMove(before, Shape()), 0.05f);
+
+      const Clip& clip = *Hero().Object().Get<Animator>()->State(fmt::format("skill{}", number)).clip;
+      const auto timeOf = [&](std::string_view event) {
+        const auto found = std::ranges::find(clip.events, event, &ClipEvent::name);
+        return found == clip.events.end() ? -1 : found->time;
+      };
+      const Times& times = skills[number - 1];
+      EXPECT_FLOAT_EQ(timeOf("Atk"), times[0]);
+      EXPECT_FLOAT_EQ(timeOf("EndSkill"), times[1]);
+      EXPECT_FLOAT_EQ(timeOf("EndAtk"), times[2]);
     }
   }
 }

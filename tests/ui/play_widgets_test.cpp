@@ -166,7 +166,11 @@ TEST_F(PlayWidgets, TheLeverPanelTakesThePlaceOfTheControls) {
 TEST_F(PlayWidgets, TheArenaAnnouncesWavesAndHandsOutTheControls) {
   StartLevel(E_GameType::Survival);
   ArenaUI& arena = *ArenaUI::Instance();
+  EXPECT_EQ(Get<Text>("Rounds/Round/Label").text, "Round 1");
+  EXPECT_TRUE(Presses::CanReach(Find("Attack")));
+  arena.HidenControll();
   EXPECT_FALSE(Presses::CanReach(Find("Attack")));
+  RunSeconds(0.5f);
   arena.UpdateStartRound(4);
   arena.ShowControll();
   EXPECT_EQ(Get<Text>("Banner/Label").text, "Round 5");

@@ -48,6 +48,8 @@ void Display::Draw() {
   window_.Swap();
 }
 
+Asset<Texture> Display::LastPicture() const { return target_->Read(); }
+
 Asset<Texture> Display::Screenshot() {
   const gl::Target target(Device::Facts().screenSize, true);
   statistics_ = renderer_->Draw(target);

@@ -24,6 +24,8 @@ class Display {
   void Draw();
   /// Draws the world again, at the screen's size and with smooth edges.
   Asset<Texture> Screenshot();
+  /// What the last Draw drew, at the size that it drew.
+  Asset<Texture> LastPicture() const;
   const FrameStatistics& Statistics() const { return statistics_; }
 
  private:

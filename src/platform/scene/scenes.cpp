@@ -104,14 +104,15 @@ void Scenes::Reset() {
   for (const auto cleanUp : cleanUps) cleanUp();
 }
 
-void Scenes::EndFrame() {
-  if (!state.incoming) return;
+bool Scenes::EndFrame() {
+  if (!state.incoming) return false;
   IncomingScene& scene = *state.incoming;
   if (World::Current().IsSceneLeaving() || (scene.built >= 1 && scene.load.allowActivation)) {
     Activate(std::move(state.incoming));
-  } else {
-    scene.BuildUpTo(scene.built + kSlice);
+    return true;
   }
+  scene.BuildUpTo(scene.built + kSlice);
+  return false;
 }
 
 }  // namespace fb

@@ -42,8 +42,9 @@ void WhenSceneEnds(void (*cleanUp)());
 
 // The engine's side.
 void Reset();
-/// Advances a background load and carries out a change that is due. Throws ContentError for a damaged scene.
-void EndFrame();
+/// Advances a background load and carries out a change that is due; true when a scene has arrived. Throws
+/// ContentError for a damaged scene.
+bool EndFrame();
 
 }  // namespace Scenes
 }  // namespace fb

@@ -27,10 +27,12 @@ void GuiControls::SetUp(fb::GuiManager& manager) {
       &overlay.AddElement(HatCorner(), GuiJoystickHat::Size(), GuiDepth::kHud, GuiJoystickHat::kLayout.Uv);
   SpritePause = &GuiButtonInGameMenu.AddTo(overlay);
   SpriteRing = &overlay.AddElement(BaseCorner(), GuiButtonSelect.Size(), GuiDepth::kHud, GuiButtonSelect.Uv);
+  On = true;
 }
 
+// Controls that are shown stay in place, so that a level's first frames do not see them leave and slide back.
 void GuiControls::Reset() {
-  PlaceOffScreen();
+  On ? PlaceAtHome() : PlaceOffScreen();
   SetShown({SpriteRing, SpritePause}, false);
 }
 
@@ -56,10 +58,7 @@ void GuiControls::FadeOut() {
   GuiManager->Run(DisappearSprite(SpritePause, kFadeSeconds));
 }
 
-void GuiControls::ShowForCustomize() {
-  Place(SpriteHat, HatCorner());
-  Place(SpriteBase, BaseCorner());
-}
+void GuiControls::ShowForCustomize() { PlaceAtHome(); }
 
 void GuiControls::HideAfterCustomize() {
   Place(SpriteRing, BaseCorner());
@@ -83,6 +82,11 @@ void GuiControls::JoystickUp() {
 
 void GuiControls::Place(const Ref<SpriteGameUI>& sprite, Vec2 corner) {
   if (sprite) DefaultSpriteUI->SetSpritePosition(*sprite, corner);
+}
+
+void GuiControls::PlaceAtHome() {
+  Place(SpriteHat, HatCorner());
+  Place(SpriteBase, BaseCorner());
 }
 
 void GuiControls::PlaceOffScreen() {

@@ -13,6 +13,7 @@ class GuiManager;
 /// Draws the joystick. Until it has been set up there is nothing to draw, and it ignores every call.
 class GuiControls {
  public:
+  /// Shown, in place.
   void SetUp(fb::GuiManager& manager);
   void Reset();
 
@@ -46,6 +47,7 @@ class GuiControls {
 
  private:
   void Place(const Ref<SpriteGameUI>& sprite, Vec2 corner);
+  void PlaceAtHome();
   void PlaceOffScreen();
   void SlideTo(Vec2 hat, Vec2 base);
 

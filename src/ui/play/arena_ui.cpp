@@ -1,6 +1,7 @@
 #include "ui/play/arena_ui.h"
 
 #include "game/fade_camera.h"
+#include "game/game.h"
 #include "game/progression/manager_player_pref.h"
 #include "platform/scene/content_check.h"
 #include "platform/storage/settings.h"
@@ -9,6 +10,11 @@
 #include "ui/show_notice.h"
 
 namespace fb {
+namespace {
+
+std::string RoundText(int wave) { return fmt::format("Round {}", wave + 1); }
+
+}  // namespace
 
 void ArenaUI::Describe(Description& d) {
   d.Field("m_txtRoundCurrent", m_txtRoundCurrent);
@@ -28,9 +34,11 @@ void ArenaUI::Check(ContentCheck& check) const {
   check.RequireSet(m_paneNotificationStarROund, "m_paneNotificationStarROund");
 }
 
+// The plate names the wave that is about to start, so that it is not blank while the first one comes on.
 void ArenaUI::WhenCreated() {
   Published::WhenCreated();
   m_txtBestRound->text = fmt::format(" Best: {}", Settings::GetInt(ManagerPlayerPref::BestRoundArena));
+  m_txtRoundCurrent->text = RoundText(Game::Instance->CurrentSurvivalRound);
 }
 
 void ArenaUI::EveryFrame() {
@@ -41,7 +49,7 @@ void ArenaUI::EveryFrame() {
 }
 
 void ArenaUI::UpdateStartRound(int wave) {
-  m_txtStatrRound->text = m_txtRoundCurrent->text = fmt::format("Round {}", wave + 1);
+  m_txtStatrRound->text = m_txtRoundCurrent->text = RoundText(wave);
   Settings::RaiseInt(ManagerPlayerPref::BestRoundArena, wave + 1);
   Run(ShowNotice(m_paneNotificationStarROund, 1));
 }

@@ -2,7 +2,6 @@
 
 #include "characters/player/component_player.h"
 #include "game/fade_camera.h"
-#include "game/game.h"
 #include "platform/scene/content_check.h"
 #include "ui/overlay/gui_manager.h"
 
@@ -40,11 +39,6 @@ void UIIngame::ShowUILever(bool show) {
   m_ObjectControll->FadeIn();
   m_UILever->FadeOut();
   Player::Instance->StopMove(false);
-}
-
-Sequence UIIngame::BringInControls() {
-  co_await Seconds(2);
-  if (Game::Instance->GameType != E_GameType::Survival) m_ObjectControll->FadeIn();
 }
 
 Sequence UIIngame::BringInLever() {

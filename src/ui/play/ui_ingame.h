@@ -16,7 +16,6 @@ class UIIngame : public Component {
   void Describe(Description& d) override;
   void Check(ContentCheck& check) const override;
   void WhenCreated() override { m_Instance = this; }
-  void WhenStarted() override { Run(BringInControls()); }
 
   /// Both take the joystick along.
   void HideUI();
@@ -31,7 +30,6 @@ class UIIngame : public Component {
   Ref<SceneObject> m_ButtonOpoenChest;
 
  private:
-  Sequence BringInControls();
   Sequence BringInLever();
 };
 

@@ -180,6 +180,22 @@ TEST_F(PictureTest, TheOverlayLiesOverTheWorldWithItsNearestQuadOnTop) {
   EXPECT_EQ(RunningEngine().Statistics().drawCalls, 2);
 }
 
+TEST_F(PictureTest, APictureTakenAsASceneArrivesIsTheOneThatFrameDrew) {
+  Load("Wall: {MeshRenderer: {material: {shading: unlit}}}");
+  AddSquare("Wall", 1, 0, kRed);
+  AddDocument("scenes/test.scene", R"(
+    Eye: {at: [0, 0, -5], Camera: {orthographic: true, orthographicSize: 1}}
+    Wall: {MeshRenderer: {material: {shading: unlit}, tint: 0000ff}})");
+  Shoot();
+  Scenes::Load("test");
+  RunFrames(1, true);
+  Shoot();
+  EXPECT_TRUE(Shows({0, 0}, kRed));
+  RunFrames(1, true);
+  Shoot();
+  EXPECT_FALSE(Shows({0, 0}, kRed));
+}
+
 TEST_F(PictureTest, ASkinFollowsTheAnimatorAboveIt) {
   const auto model = std::make_shared<Model>();
   model->bones = {{"root"}, {"hand", 0}};

@@ -1,3 +1,4 @@
+#include "platform/input/input.h"
 #include "platform/scene/object_template.h"
 #include "probe.h"
 
@@ -70,6 +71,18 @@ TEST_F(LifeCycle, TheOutgoingSceneGetsNoFurtherStepsAndKeptObjectsStay) {
   RunFrames();
   EXPECT_EQ(Logged(LogLevel::Error, "nowhere"), 1);
   EXPECT_TRUE(World::Find("New"));
+}
+
+TEST_F(LifeCycle, AnArrivingSceneStartsBeforeItsButtonsArePressed) {
+  LoadObjects("Old: {Probe: }");
+  AddDocument("scenes/test.scene", R"(
+    Screen: {Canvas: , children: {Go: {Widget: {size: 100}, Button: {onPress: ". Ping"}, Probe: }}})");
+  Scenes::Load("test");
+  RunFrames();
+  TakeTrace();
+  Input::Feed(0, TouchPhase::Began, Vec2(Screen::Width(), Screen::Height()) / 2.f);
+  RunFrames();
+  EXPECT_THAT(TakeTrace(), ElementsAre("Go started", "Go ping", "Go frame", "Go after"));
 }
 
 TEST_F(LifeCycle, ABackgroundLoadWaitsForItsActivation) {

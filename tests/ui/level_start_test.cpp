@@ -1,0 +1,119 @@
+#include <algorithm>
+
+#include "ai/agent.h"
+#include "app/first_scene.h"
+#include "characters/player/component_player.h"
+#include "game/fade_camera.h"
+#include "game/progression/manager_player_pref.h"
+#include "platform/math/number_text.h"
+#include "platform/storage/settings.h"
+#include "platform/widgets/group.h"
+#include "platform/widgets/image.h"
+#include "platform/widgets/text.h"
+#include "ui/menus/currencies.h"
+#include "ui/overlay_test.h"
+#include "ui/play/arena_ui.h"
+#include "ui/play/ui_character_ingame.h"
+#include "ui/play/ui_controll_character.h"
+
+namespace fb::test {
+namespace {
+
+/// Every control of play, from the corner buttons to the skills.
+constexpr std::string_view kButtons[] = {"Attack", "Roll", "Skill1", "Skill2", "Skill3", "Pause"};
+
+/// A level entered as a player enters it: from the menu, through the loading scene.
+class LevelStart : public TouchTest {
+ protected:
+  void EnterFromTheMenu(const std::function<void(Game&)>& start, std::string_view level) {
+    EnterSceneDirectly("Menu_Upgrade");
+    RunSeconds(1);
+    start(*Game::Instance);
+    ASSERT_TRUE(RunUntil([&] { return Scenes::CurrentName() == level; }, 10));
+  }
+
+  /// The frames of the first three seconds, each of which is covered by a veil or shows the whole HUD; what
+  /// covers the world only ever lifts.
+  void ExpectOneFadeOverAFinishedHud() {
+    float covering = 1;
+    for (int frame = 1; frame <= 3 * Time::kFramesPerSecond; ++frame) {
+      RunFrames(1);
+      SCOPED_TRACE(fmt::format("frame {}", frame));
+      EXPECT_TRUE(UnderAVeil() || HudIsFinished());
+      EXPECT_LE(WorldCovered(), covering);
+      covering = WorldCovered();
+    }
+    EXPECT_EQ(covering, 0);
+  }
+
+ private:
+  static float VeilAlpha() {
+    float alpha = 0;
+    for (const Ref<ScreenFade>& veil : World::FindAll<ScreenFade>())
+      alpha = std::max(alpha, veil->m_colorFade.a);
+    return alpha;
+  }
+  /// A veil lies over the widgets and the sprites too.
+  static bool UnderAVeil() { return VeilAlpha() >= 0.92f; }
+  static float WorldCovered() {
+    const GuiManager& overlay = *GuiManager::Instance;
+    return std::max(VeilAlpha(), overlay.Fade->hidden() ? 0 : overlay.currentAlpha);
+  }
+
+  static float ShownAlpha(const SceneObject& widget) {
+    float alpha = 1;
+    for (const SceneObject* object = &widget; object; object = object->Parent()) {
+      if (const Ref<Group> group = object->Get<Group>()) alpha *= group->alpha;
+    }
+    return alpha;
+  }
+
+  static bool JoystickIsHome() {
+    const GuiControls& joystick = GuiManager::Instance->GuiControls;
+    const Rect base = ScreenRectOf(*joystick.SpriteBase), hat = ScreenRectOf(*joystick.SpriteHat);
+    return !joystick.SpriteBase->hidden() && Vec2(base.x, base.y) == Game::Instance->JoystickPositon() &&
+           Vec2(hat.x, hat.y) == Game::Instance->JoystickHatPositon();
+  }
+
+  static bool WidgetsAreFilledIn() {
+    const Currencies& wallet = *World::FindFirst<Currencies>();
+    const Ref<ArenaUI> arena = World::FindFirst<ArenaUI>();
+    return World::FindFirst<UICharacterIngame>()->m_iconCharacter->sprite &&
+           wallet.m_txtGold->text == NumberText(Settings::GetInt(ManagerPlayerPref::Gold)) &&
+           wallet.m_txtGem->text == NumberText(Settings::GetInt(ManagerPlayerPref::Gems)) &&
+           (!arena || !arena->m_txtRoundCurrent->text.empty());
+  }
+
+  static bool HudIsFinished() {
+    const bool buttons = std::ranges::all_of(kButtons, [](std::string_view name) {
+      const SceneObject& button = Find(name);
+      return Presses::CanReach(button) && ShownAlpha(button) == 1;
+    });
+    return buttons && JoystickIsHome() && WidgetsAreFilledIn();
+  }
+};
+
+TEST_F(LevelStart, AStoryLevelFadesInOnceUnderItsWholeHud) {
+  EnterFromTheMenu([](Game& game) { game.StartChapterMode(0); }, "level01");
+  ExpectOneFadeOverAFinishedHud();
+}
+
+TEST_F(LevelStart, TheArenaLiftsItsFirstVeilOnceOntoItsWholeHud) {
+  EnterFromTheMenu([](Game& game) { game.StartSurvivalMode(); }, "dojo");
+  ExpectOneFadeOverAFinishedHud();
+  EXPECT_EQ(World::FindFirst<ArenaUI>()->m_txtRoundCurrent->text, "Round 1");
+}
+
+TEST_F(LevelStart, ButtonsPressedBeforeThePlayerIsPlacedLeaveNoTrace) {
+  EnterFromTheMenu([](Game& game) { game.StartChapterMode(0); }, "level01");
+  Tap("Skill1");
+  Tap("Attack");
+  RunSeconds(3);
+  const Agent& hero = Player::Instance->Agent();
+  EXPECT_FALSE(hero.IsInvulnerable());
+  EXPECT_EQ(hero.BlackBoard.Mana(), hero.BlackBoard.MaxMana);
+  EXPECT_FALSE(UIControllCharacter::Instance()->m_WaitDoStatus);
+}
+
+}  // namespace
+}  // namespace fb::test
