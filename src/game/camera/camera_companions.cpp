@@ -2,18 +2,28 @@
 
 #include "characters/ambient/fading_model.h"
 #include "characters/player/component_player.h"
+#include "platform/physics/character_controller.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
 #include "platform/render/highlight.h"
 
 namespace fb {
+namespace {
+
+/// Feet behind a fence are not a hidden fighter; a hidden middle of the body is.
+Vec3 MiddleOf(const SceneObject& character) {
+  const Ref<CharacterController> body = character.Get<CharacterController>();
+  return body ? body->WorldCenter() : character.Position();
+}
+
+}  // namespace
 
 void CameraFadingObstacles::Describe(Description& d) { d.Field("m_layercast", m_layercast); }
 
 void CameraFadingObstacles::EveryFrame() {
   if (!Player::Instance) return;
   if (!m_target) m_target = &Player::Instance->Object();
-  hit = Physics::Linecast(Object().Position(), m_target->Position(), m_layercast);
+  hit = Physics::Linecast(Object().Position(), MiddleOf(*m_target), m_layercast, Physics::Triggers::Hit);
   if (hit || m_Faded) Player::Instance->m_HightEffect->SetEnabled(hit.has_value());
   m_Faded = hit.has_value();
 }

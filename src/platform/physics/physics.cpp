@@ -18,8 +18,9 @@ std::optional<RayHit> Physics::Raycast(const Ray& ray, float length, LayerMask l
   return nearest;
 }
 
-std::optional<RayHit> Physics::Linecast(const Vec3& from, const Vec3& to, LayerMask layers) {
-  return Raycast({from, to - from}, Distance(from, to), layers);
+std::optional<RayHit> Physics::Linecast(const Vec3& from, const Vec3& to, LayerMask layers,
+                                        Triggers triggers) {
+  return Raycast({from, to - from}, Distance(from, to), layers, triggers);
 }
 
 bool Physics::OverlapsSolid(const Vec3& center, float radius) {

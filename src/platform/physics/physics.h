@@ -24,7 +24,8 @@ enum class Triggers { Ignore, Hit };
 /// The nearest hit. A shape that the ray starts in is not hit, and neither are characters.
 std::optional<RayHit> Raycast(const Ray& ray, float length, LayerMask layers = {},
                               Triggers triggers = Triggers::Ignore);
-std::optional<RayHit> Linecast(const Vec3& from, const Vec3& to, LayerMask layers = {});
+std::optional<RayHit> Linecast(const Vec3& from, const Vec3& to, LayerMask layers = {},
+                               Triggers triggers = Triggers::Ignore);
 /// Whether the ball touches anything solid but characters.
 bool OverlapsSolid(const Vec3& center, float radius);
 

@@ -33,6 +33,7 @@ const Dresser::Prop& Dresser::PropOf(const Data& shape) {
     prop.height = std::max(prop.height, corner.position.y);
     prop.radius = std::max(prop.radius, Length(Flat(corner.position)));
   });
+  prop.pieces = PiecesOf(prop.faces);
   return prop;
 }
 
@@ -48,6 +49,15 @@ void Dresser::Stand(const Prop& prop, const Vec3& foot, const Quat& turn, const 
     }
     if (prop.height * scale.y > kLowestCaster) shadows_.Cast(face, foot.y);
     faces_.push_back(face);
+  }
+  Block(prop, foot, turn, scale);
+}
+
+void Dresser::Block(const Prop& prop, const Vec3& foot, const Quat& turn, const Vec3& scale) {
+  const Mat4 placement = Compose(foot, turn, scale);
+  for (const Box& piece : prop.pieces) {
+    if (BlocksSight(terrain_, piece.Transformed(placement)))
+      sight_.push_back({foot + turn * (piece.center * scale), piece.size * scale, YawOf(turn)});
   }
 }
 

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "bake/places/shadows.h"
+#include "bake/places/sight.h"
 #include "bake/places/walls.h"
 #include "platform/math/random.h"
 
@@ -15,16 +16,20 @@ class Dresser {
       : plan_(plan), terrain_(terrain), shadows_(shadows) {}
 
   Triangles Dress(const std::vector<Wall>& walls);
+  /// Of the pieces that could hide a fighter from the camera, once dressed.
+  const std::vector<SightBox>& SightBoxes() const { return sight_; }
 
  private:
   struct Prop {
     Triangles faces;
     float height = 0;
     float radius = 0;
+    std::vector<Box> pieces;
   };
 
   const Prop& PropOf(const Data& shape);
   void Stand(const Prop& prop, const Vec3& foot, const Quat& turn, const Vec3& scale);
+  void Block(const Prop& prop, const Vec3& foot, const Quat& turn, const Vec3& scale);
   void Place(const PlacedProp& placement);
   void Line(const Wall& wall, const Border& border);
   void Strew(const Scatter& scatter);
@@ -38,6 +43,7 @@ class Dresser {
   std::vector<std::pair<Vec2, float>> taken_;
   RandomSource random_;
   Triangles faces_;
+  std::vector<SightBox> sight_;
 };
 
 }  // namespace fb::bake

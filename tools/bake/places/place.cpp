@@ -39,11 +39,12 @@ void BakePlace(Job& job) {
   Shadows shadows(plan, terrain);
   Triangles scenery = terrain.Land();
   Append(scenery, LayFloors(plan, terrain));
-  Append(scenery, Dresser(plan, terrain, shadows).Dress(walls));
+  Dresser dresser(plan, terrain, shadows);
+  Append(scenery, dresser.Dress(walls));
   std::erase_if(scenery, [&](const Triangle& face) { return IsUnderFloor(plan, face); });
 
   Data place;
-  Data& objects = place.Set("children", BuildColliders(plan, terrain, walls));
+  Data& objects = place.Set("children", BuildColliders(plan, terrain, walls, dresser.SightBoxes()));
   AddModel(job, objects, "scenery", scenery, plan.patch);
   AddModel(job, objects, "water", terrain.Water(), 2 * plan.patch);
   AddModel(job, objects, "shadow", shadows.Outline(), 2 * plan.patch);

@@ -8,7 +8,7 @@
 namespace fb::bake {
 namespace {
 
-constexpr int kGroundLayer = 10, kWallLayer = 11;
+constexpr int kGroundLayer = 10, kWallLayer = 11, kSightLayer = 12;
 constexpr float kThickness = 0.5f, kWallHeight = 8;
 
 void FindAlong(const Wall& edge, const Terrain& terrain, std::vector<Wall>& walls) {
@@ -26,11 +26,12 @@ void FindAlong(const Wall& edge, const Terrain& terrain, std::vector<Wall>& wall
 std::string List(const Vec3& v) { return fmt::format("[{:.4f},{:.4f},{:.4f}]", v.x, v.y, v.z); }
 
 void AddBox(Data& objects, const char* kind, int layer, const Vec3& center, const Vec3& euler,
-            const Vec3& size) {
+            const Vec3& size, bool trigger = false) {
   objects.Set(fmt::format("{}{}", kind, objects.Items().size()),
-              Data::FromJson(fmt::format(R"({{"layer":{},"at":{},"turn":{},"BoxCollider":{{"size":{}}}}})",
-                                         layer, List(center), List(euler), List(size)),
-                             kind));
+              Data::FromJson(
+                  fmt::format(R"({{"layer":{},"at":{},"turn":{},"BoxCollider":{{"size":{},"trigger":{}}}}})",
+                              layer, List(center), List(euler), List(size), trigger),
+                  kind));
 }
 
 void AddFloor(Data& objects, const Area& area) {
@@ -65,7 +66,8 @@ std::vector<Wall> FindWalls(const Plan& plan, const Terrain& terrain) {
   return walls;
 }
 
-Data BuildColliders(const Plan& plan, const Terrain& terrain, const std::vector<Wall>& walls) {
+Data BuildColliders(const Plan& plan, const Terrain& terrain, const std::vector<Wall>& walls,
+                    const std::vector<SightBox>& sight) {
   Data objects(Data::Kind::Map);
   for (const Area& area : plan.areas) {
     if (area.floor.pattern != Floor::Pattern::none) AddFloor(objects, area);
@@ -79,6 +81,9 @@ Data BuildColliders(const Plan& plan, const Terrain& terrain, const std::vector<
   for (const PlacedProp& placed : plan.props) {
     AddProp(objects, placed, terrain.FootOf(placed));
   }
+  // Volumes that nobody bumps into: only the camera's line of sight meets them.
+  for (const SightBox& box : sight)
+    AddBox(objects, "Sight", kSightLayer, box.center, {0, box.yaw, 0}, box.size, true);
   return objects;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bake/places/terrain.h"
+#include "bake/places/sight.h"
 
 namespace fb::bake {
 
@@ -15,8 +15,9 @@ struct Wall {
 
 std::vector<Wall> FindWalls(const Plan& plan, const Terrain& terrain);
 
-/// Objects with box colliders for the floors, the walls around them and the solid props, and what props
-/// carry.
-Data BuildColliders(const Plan& plan, const Terrain& terrain, const std::vector<Wall>& walls);
+/// Objects with box colliders for the floors, the walls around them, the solid props and what blocks the
+/// camera's sight, and what props carry.
+Data BuildColliders(const Plan& plan, const Terrain& terrain, const std::vector<Wall>& walls,
+                    const std::vector<SightBox>& sight);
 
 }  // namespace fb::bake
