@@ -2,12 +2,14 @@
 #include "game/progression/api_database.h"
 #include "game/progression/data_character_ingame.h"
 #include "platform/storage/settings.h"
+#include "platform/widgets/canvas.h"
 #include "platform/widgets/group.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/localization.h"
 #include "platform/widgets/popup.h"
 #include "platform/widgets/progress_bar.h"
 #include "platform/widgets/text.h"
+#include "support/sights.h"
 #include "ui/hud_test.h"
 #include "ui/menus/currencies.h"
 #include "ui/play/arena_ui.h"
@@ -160,6 +162,31 @@ TEST_F(PlayWidgets, TheLeverPanelTakesThePlaceOfTheControls) {
     RunSeconds(2.5f);
     EXPECT_EQ(Presses::CanReach(Find("PullLever")), lever);
     EXPECT_NE(Presses::CanReach(Find("Attack")), lever);
+  }
+}
+
+void ExpectControlsLargeEnough(const IVec2& screen) {
+  for (const test::ControlSize& control : test::ControlsOnScreen()) {
+    EXPECT_GE(control.drawn, Canvas::kLeastControlShare * static_cast<float>(screen.y)) << control.name;
+  }
+}
+
+TEST_F(PlayWidgets, ControlsAreLargeAndTheLeverPromptCoversNothingOnAnyScreen) {
+  for (const IVec2 screen : {IVec2(1280, 720), IVec2(1600, 720), IVec2(1024, 768)}) {
+    SCOPED_TRACE(fmt::format("{} x {}", screen.x, screen.y));
+    options.device.screenSize = screen;
+    StartLevel();
+    ExpectControlsLargeEnough(screen);
+    UIPause::Instance()->PauseGame();
+    RunSeconds(0.5f);
+    ExpectControlsLargeEnough(screen);
+    UIPause::Instance()->Resume();
+    UIIngame::Instance()->ShowUILever(true);
+    RunSeconds(2.5f);
+    const Rect prompt = Presses::ScreenRect(Find("PullLever"));
+    for (const test::Sight& sight : test::SightsOnScreen(Find("PullLever"), &Hero().Object())) {
+      EXPECT_FALSE(test::Overlap(prompt, sight.rect)) << "the prompt covers " << sight.what;
+    }
   }
 }
 

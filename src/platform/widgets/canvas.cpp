@@ -1,6 +1,7 @@
 #include "platform/widgets/canvas.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/device/device.h"
 #include "platform/render/camera.h"
@@ -12,10 +13,15 @@ namespace {
 std::vector<Canvas*> liveCanvases;
 std::vector<Canvas::Entry> entries;
 
+float PixelsPerUnit() {
+  const Vec2 scales = Vec2(Device::Facts().screenSize) / Canvas::kDesignSize;
+  return std::min(scales.x, scales.y);
+}
+
 Placement OnScreen() {
-  const Vec2 screen = Device::Facts().screenSize, scales = screen / Canvas::kDesignSize;
+  const Vec2 screen = Device::Facts().screenSize;
   Placement placement;
-  placement.pixelsPerUnit = std::min(scales.x, scales.y);
+  placement.pixelsPerUnit = PixelsPerUnit();
   const Vec2 size = screen / placement.pixelsPerUnit;
   placement.rect = {-size.x / 2, -size.y / 2, size.x, size.y};
   placement.origin = screen / 2.0f;
@@ -55,6 +61,10 @@ void SurveyTree(SceneObject& object, Placement placement) {
 }
 
 }  // namespace
+
+float Canvas::LeastControlSide() {
+  return std::ceil(kLeastControlShare * static_cast<float>(Device::Facts().screenSize.y)) / PixelsPerUnit();
+}
 
 std::span<const Canvas::Entry> Canvas::Survey() {
   entries.clear();

@@ -12,6 +12,12 @@ class Canvas : public Component {
  public:
   /// The design always fits on the screen; a wider or taller screen makes the canvas larger that way.
   static constexpr Vec2 kDesignSize{1280, 720};
+  /// The share of the screen's height below which no control is drawn or touched, however narrow the screen
+  /// and so small the design: less is hard to hit with a thumb.
+  static constexpr float kLeastControlShare = 0.09f;
+
+  /// Of the canvases on the screen, in units: `kLeastControlShare`, rounded up to whole pixels.
+  static float LeastControlSide();
 
   /// An active object and its place.
   struct Entry {

@@ -103,12 +103,40 @@ void Paragraph::Append(std::string_view bytes, char32_t letter, char32_t before,
 }
 
 void Paragraph::Break() {
+  std::vector<std::size_t> starts;
+  for (std::size_t first = 0; first < pieces_.size(); first = EndOfLine(first)) starts.push_back(first);
+  if (style_.wrap) KeepLastWordCompany(starts);
   lines_.clear();
-  for (std::size_t first = 0; first < pieces_.size();) {
-    const std::size_t end = EndOfLine(first);
-    AddLine(std::span(pieces_).subspan(first, end - first));
-    first = end;
+  starts.push_back(pieces_.size());
+  for (std::size_t line = 0; line + 1 < starts.size(); ++line) {
+    AddLine(std::span(pieces_).subspan(starts[line], starts[line + 1] - starts[line]));
   }
+}
+
+// A word left alone under a full line reads as a mistake; two words on the last line cost no more lines.
+void Paragraph::KeepLastWordCompany(std::vector<std::size_t>& starts) const {
+  for (std::size_t line = 1; line < starts.size(); ++line) {
+    const std::size_t first = starts[line],
+                      end = line + 1 < starts.size() ? starts[line + 1] : pieces_.size();
+    const bool endsParagraph = end == pieces_.size() || pieces_[end - 1].text == "\n";
+    if (!endsParagraph || pieces_[first - 1].text == "\n" || LastWordOf(first, end) != first) continue;
+    const std::size_t moved = LastWordOf(starts[line - 1], first);
+    if (moved != starts[line - 1] && WidthOf(moved, end) <= box_.x) starts[line] = moved;
+  }
+}
+
+std::size_t Paragraph::LastWordOf(std::size_t first, std::size_t end) const {
+  for (std::size_t i = end; i-- > first + 1;) {
+    if (pieces_[i].mayStartLine && !pieces_[i].IsSpace() && pieces_[i].text != "\n") return i;
+  }
+  return first;
+}
+
+float Paragraph::WidthOf(std::size_t first, std::size_t end) const {
+  while (end > first && (pieces_[end - 1].IsSpace() || pieces_[end - 1].text == "\n")) --end;
+  float width = 0;
+  for (std::size_t i = first; i < end; ++i) width += pieces_[i].width;
+  return width;
 }
 
 std::size_t Paragraph::EndOfLine(std::size_t first) const {

@@ -20,6 +20,7 @@ class Text : public WidgetPart {
   /// False while it is not on a live canvas.
   bool Overflows() const;
   bool LacksGlyph() const { return Font::LacksGlyph(Shown(), face); }
+  TextStyle Style() const;
 
   std::string text;
   Phrase key;
@@ -48,7 +49,6 @@ class Text : public WidgetPart {
     bool operator==(const Setting&) const = default;
   };
 
-  TextStyle Style() const;
   void LayOut(const Placement& placement);
 
   std::string laidText_;

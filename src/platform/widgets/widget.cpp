@@ -1,6 +1,8 @@
 #include "platform/widgets/widget.h"
 
 #include "platform/render/canvas_batch.h"
+#include "platform/widgets/canvas.h"
+#include "platform/widgets/control.h"
 
 namespace fb {
 namespace {
@@ -44,6 +46,13 @@ void Placement::AddQuad(CanvasBatch& batch, const Texture* texture, const Rect& 
                                color * tint};
   };
   batch.AddQuad(texture, {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)});
+}
+
+Vec2 Widget::SizeIn(const Rect& parent) const {
+  const Vec2 own = size + stretch * Vec2(parent.width, parent.height);
+  if (!Object().Get<Control>()) return own;
+  const float least = Canvas::LeastControlSide();
+  return own.x == own.y ? Vec2(std::max(own.x, least)) : Vec2(own.x, std::max(own.y, least));
 }
 
 void Widget::Describe(Description& d) {

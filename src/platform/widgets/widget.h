@@ -48,7 +48,8 @@ class Widget : public Component {
  public:
   void Describe(Description& d) override;
 
-  Vec2 SizeIn(const Rect& parent) const { return size + stretch * Vec2(parent.width, parent.height); }
+  /// A control is never less tall than `Canvas::LeastControlSide`; a square one keeps its shape.
+  Vec2 SizeIn(const Rect& parent) const;
   Vec2 Pivot() const { return pivot.value_or(anchor).at; }
 
   /// The point of the parent that the pivot is tied to.

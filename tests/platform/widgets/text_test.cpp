@@ -25,6 +25,32 @@ TEST(Paragraph, BreaksAtSpacesAndBetweenChineseCharactersButNotBeforeTheirPunctu
   EXPECT_EQ(Broken("a <size=80>b</size> 1<2", 70), "a b|1<2|");
 }
 
+float WidthOf(std::string_view line) {
+  Paragraph paragraph;
+  paragraph.Set(line, {.size = 20}, {0, 0});
+  return paragraph.Lines().front().width;
+}
+
+// Each box is as wide as `fits`, so that a plain greedy break leaves the last word alone.
+TEST(Paragraph, LeavesNoLoneWordOnTheLastLineOfAParagraph) {
+  struct Case {
+    std::string_view text, fits, lines;
+  };
+  const Case cases[] = {
+      {"Play the round again?", "Play the round", "Play the|round again?|"},
+      {"很好！穿上其余装备，然后返回开始游戏。", "很好！穿上其余装备，然后返回开始游",
+       "很好！穿上其余装备，然后返回开始|游戏。|"},
+      {"माउस उंगली का काम करता है।", "माउस उंगली का काम करता", "माउस उंगली का काम|करता है।|"},
+      {"Đều được trả bằng vàng.", "Đều được trả bằng", "Đều được trả|bằng vàng.|"},
+      {"one two three four\nfive six", "one two three", "one two|three four|five six|"},
+      // Nothing to give: one word above, a word that would not fit beside it, a line after a break.
+      {"Unbelievable unthinkable", "Unbelievable", "Unbelievable|unthinkable|"},
+      {"a b unbelievable unthinkable", "a b unbelievable", "a b unbelievable|unthinkable|"},
+      {"one two\nthree", "one two", "one two|three|"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Broken(c.text, WidthOf(c.fits) + 0.5f), c.lines) << c.text;
+}
+
 TEST(Font, ShrinksBeforeItOverflowsAndKnowsItsGlyphs) {
   EXPECT_TRUE(Font::Overflows("Upgrade", {.size = 40}, {120, 50}));
   EXPECT_FALSE(Font::Overflows("Upgrade", {.size = 40, .leastShrink = 0.6f}, {120, 50}));

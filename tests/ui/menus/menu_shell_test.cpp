@@ -1,9 +1,12 @@
 #include "game/game.h"
 #include "menu_test.h"
+#include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/render/texture.h"
+#include "platform/widgets/canvas.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/toggle.h"
+#include "support/sights.h"
 #include "ui/menus/currencies.h"
 #include "ui/menus/world_map.h"
 #include "ui/play/ui_pause.h"
@@ -111,18 +114,64 @@ TEST_F(MenuTest, ThePausePanelsUpgradeButtonLeadsToTheFighters) {
 
 class MenuTexts : public MenuTest, public ::testing::WithParamInterface<std::string_view> {};
 
+void ExpectTextsFit(const IVec2& screen) {
+  for (const Ref<Text>& text : World::FindAll<Text>()) {
+    SCOPED_TRACE(fmt::format("\"{}\"", text->Shown()));
+    const Rect box = Presses::ScreenRect(text->Object());
+    EXPECT_FALSE(text->Overflows());
+    EXPECT_FALSE(text->LacksGlyph());
+    EXPECT_TRUE(box.x >= 0 && box.y >= 0 && box.x + box.width <= screen.x && box.y + box.height <= screen.y);
+  }
+}
+
+/// Controls that grow on a narrow screen must have had the room to.
+void ExpectControlsLargeAndApart(const IVec2& screen) {
+  const float least = Canvas::kLeastControlShare * static_cast<float>(screen.y);
+  const std::vector<ControlSize> controls = ControlsOnScreen();
+  for (auto control = controls.begin(); control != controls.end(); ++control) {
+    EXPECT_GE(control->touched, least) << control->name << " is touched at";
+    EXPECT_GE(control->drawn, least) << control->name << " is drawn at";
+    for (auto other = std::next(control); other != controls.end(); ++other) {
+      const bool apart = control->dimmed || other->dimmed || other->name.starts_with(control->name + "/");
+      EXPECT_TRUE(apart || !Overlap(control->rect, other->rect))
+          << control->name << " overlaps " << other->name;
+    }
+  }
+}
+
+/// The fighter as it stands: a skill that it shows may sweep its blade anywhere for a moment.
+const SceneObject* StandingFighter() {
+  const Ref<SceneObject> figures = World::Find("Figures");
+  for (const Ref<Animator>& animator : figures->GetAllInChildren<Animator>()) {
+    if (animator->IsLive() && !animator->IsPlaying(animator->defaultClip)) return nullptr;
+  }
+  return figures.Get();
+}
+
+/// The walkthrough's cards lie over nothing that the player has to see.
+void ExpectHintsCoverNothing() {
+  const SceneObject& hints = *World::Find("Hints");
+  const std::vector<Sight> sights = SightsOnScreen(hints, StandingFighter());
+  for (const Ref<Text>& words : hints.GetAllInChildren<Text>()) {
+    const SceneObject& note = *words->Object().Parent();
+    if (!words->IsLive() || !IsInView(note)) continue;
+    const Rect card = Presses::ScreenRect(note);
+    for (const Sight& sight : sights) {
+      EXPECT_FALSE(Overlap(card, sight.rect))
+          << words->Shown() << " covers " << sight.what
+          << fmt::format(" at {} {} {} {}", sight.rect.x, sight.rect.y, sight.rect.width, sight.rect.height);
+    }
+  }
+}
+
 TEST_P(MenuTexts, FitAndHaveTheirGlyphsOnEveryScreen) {
   for (const IVec2 screen : {IVec2(1280, 720), IVec2(1600, 720), IVec2(1024, 768)}) {
     options.device.screenSize = screen;
     Tour(GetParam(), [&](std::string_view after) {
-      for (const Ref<Text>& text : World::FindAll<Text>()) {
-        SCOPED_TRACE(fmt::format("\"{}\" after {}, {} wide", text->Shown(), after, screen.x));
-        const Rect box = Presses::ScreenRect(text->Object());
-        EXPECT_FALSE(text->Overflows());
-        EXPECT_FALSE(text->LacksGlyph());
-        EXPECT_TRUE(box.x >= 0 && box.y >= 0 && box.x + box.width <= screen.x &&
-                    box.y + box.height <= screen.y);
-      }
+      SCOPED_TRACE(fmt::format("after {}, {} wide", after, screen.x));
+      ExpectTextsFit(screen);
+      ExpectControlsLargeAndApart(screen);
+      ExpectHintsCoverNothing();
     });
   }
 }

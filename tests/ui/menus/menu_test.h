@@ -62,7 +62,9 @@ class MenuTest : public TouchTest {
     Settings::SetInt(ManagerPlayerPref::Tutorial, 0);
     Settings::SetInt(ManagerPlayerPref::Gold, 0);
     Launch();
-    visit({language, "CloseLanguage", "Fighters", "Samurai", "Skill1", "Inventory", "WeaponSlot", "Equip"});
+    // The walkthrough's last card stays for 5 s, over whatever is opened in that time.
+    visit({language, "CloseLanguage", "Fighters", "Samurai", "Skill1", "Inventory", "WeaponSlot", "Equip",
+           "HatCell", "CloseItem"});
     RunSeconds(5);
     visit({"WeaponCell", "Remove", "Forge", "UpgradeItem"});
     RunSeconds(1.5f);
