@@ -42,7 +42,11 @@ void GOAPActionBlock::Update() {
 
 bool GOAPActionBlock::ValidateAction() const { return !Action.HasFailed() && Board.DistanceToTarget <= 4; }
 
-void GOAPActionBlock::Deactivate() { State.SetWSProperty(E_IN_BLOCK, false); }
+void GOAPActionBlock::Deactivate() {
+  State.SetWSProperty(E_IN_BLOCK, false);
+  // Left to itself the guard would last longer than the goal rests, and meet the goal's next block.
+  if (Action.IsRunning()) Board.ActionAdd(AgentActionFactory::Create<AgentActionIdle>());
+}
 
 ActionTraits GOAPActionBlock::Traits() const {
   return {.cost = 2, .precedence = 100, .gives = {{E_IN_BLOCK, true}}};
