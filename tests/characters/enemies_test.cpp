@@ -139,6 +139,18 @@ TEST_F(EnemyTest, AGuardThatItsPlanGivesUpIsLoweredAndRaisedAfreshLater) {
   EXPECT_EQ(Logged(LogLevel::Error), 0);
 }
 
+TEST_F(EnemyTest, AGuardThatIsStillWantedRefusesASecondBlock) {
+  Agent& swordsman = Spawn(SwordsMan_Easy, {0, 0, 1.2f});
+  swordsman.BlackBoard.RageMax = swordsman.BlackBoard.BerserkMax = 0;
+  ASSERT_TRUE(RunUntilPlaying(swordsman, "blockLoop"));
+  AgentActionBlock& stray = AgentActionFactory::Create<AgentActionBlock>();
+  swordsman.BlackBoard.ActionAdd(stray);
+  EXPECT_TRUE(stray.IsFailed());
+  EXPECT_EQ(Logged(LogLevel::Error, "obsolete AgentActionBlock arrived"), 1);
+  RunFrames(3);
+  EXPECT_TRUE(IsPlaying(swordsman, "blockLoop"));
+}
+
 TEST_F(EnemyTest, ASwordsmanWhoseBerserkIsFullStrikesBackOutOfHisGuard) {
   Agent& swordsman = Spawn(SwordsMan_Easy, {0, 0, 1.2f});
   swordsman.BlackBoard.RageMax = 0;

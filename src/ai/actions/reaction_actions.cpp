@@ -44,7 +44,7 @@ bool GOAPActionBlock::ValidateAction() const { return !Action.HasFailed() && Boa
 
 void GOAPActionBlock::Deactivate() {
   State.SetWSProperty(E_IN_BLOCK, false);
-  // Left to itself the guard would last longer than the goal rests, and meet the goal's next block.
+  // A guard holds for 3 s and then lowers, but the goal rests only 2.7 s: its next block would meet this one.
   if (Action.IsRunning()) Board.ActionAdd(AgentActionFactory::Create<AgentActionIdle>());
 }
 
