@@ -148,6 +148,41 @@ TEST_F(EnemyTest, ASwordsmanGivesGroundBehindHisGuardUntilItIsBroken) {
   EXPECT_FALSE(swordsman.IsBlocking() || IsHurt(swordsman));
 }
 
+TEST_F(EnemyTest, AGuardThatItsPlanGivesUpIsLoweredAndRaisedAfreshLater) {
+  Agent& swordsman = Spawn(SwordsMan_Easy, {0, 0, 1.2f});
+  BlackBoard& board = swordsman.BlackBoard;
+  board.RageMax = board.BerserkMax = 0;
+  board.DodgeModificator = 100;  // ready to block again as soon as the goal has rested
+  ASSERT_TRUE(RunUntilPlaying(swordsman, "blockStart"));
+  // Beyond the block's 4 units but within the 4.5 of combat: the plan ends and no other goal moves him.
+  Hero().Object().SetPosition({0, 0, 1.2f - 4.3f});
+  EXPECT_TRUE(RunUntil([&] { return !swordsman.IsBlocking(); }, 0.5f));
+  Hero().Object().SetPosition({});
+  EXPECT_TRUE(RunUntilPlaying(swordsman, "blockStart", 4));
+  EXPECT_EQ(Logged(LogLevel::Error), 0);
+}
+
+TEST_F(EnemyTest, AGuardThatIsStillWantedRefusesASecondBlock) {
+  Agent& swordsman = Spawn(SwordsMan_Easy, {0, 0, 1.2f});
+  swordsman.BlackBoard.RageMax = swordsman.BlackBoard.BerserkMax = 0;
+  ASSERT_TRUE(RunUntilPlaying(swordsman, "blockLoop"));
+  AgentActionBlock& stray = AgentActionFactory::Create<AgentActionBlock>();
+  swordsman.BlackBoard.ActionAdd(stray);
+  EXPECT_TRUE(stray.IsFailed());
+  EXPECT_EQ(Logged(LogLevel::Error, "obsolete AgentActionBlock arrived"), 1);
+  RunFrames(3);
+  EXPECT_TRUE(IsPlaying(swordsman, "blockLoop"));
+}
+
+TEST_F(EnemyTest, ASwordsmanWhoseBerserkIsFullStrikesBackOutOfHisGuard) {
+  Agent& swordsman = Spawn(SwordsMan_Easy, {0, 0, 1.2f});
+  swordsman.BlackBoard.RageMax = 0;
+  ASSERT_TRUE(RunUntilPlaying(swordsman, "blockLoop"));
+  swordsman.BlackBoard.Berserk = swordsman.BlackBoard.BerserkMax;
+  EXPECT_TRUE(RunUntilPlaying(swordsman, "counter", 1));
+  EXPECT_TRUE(RunUntil([] { return IsHurt(Hero()); }, 2));
+}
+
 TEST_F(EnemyTest, TheWhirlAndTheRollHurtAndShowTheirEffectsWhichGoBackToTheirPools) {
   const std::pair<E_EnemyType, CombatEffectsManager::CombatEffect CombatEffectsManager::*> cases[] = {
       {TwoSwordsMan_Normal, &CombatEffectsManager::Whirl}, {MiniBoss01, &CombatEffectsManager::Roll}};

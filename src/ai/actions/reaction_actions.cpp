@@ -42,7 +42,11 @@ void GOAPActionBlock::Update() {
 
 bool GOAPActionBlock::ValidateAction() const { return !Action.HasFailed() && Board.DistanceToTarget <= 4; }
 
-void GOAPActionBlock::Deactivate() { State.SetWSProperty(E_IN_BLOCK, false); }
+void GOAPActionBlock::Deactivate() {
+  State.SetWSProperty(E_IN_BLOCK, false);
+  // A guard holds for 3 s and then lowers, but the goal rests only 2.7 s: its next block would meet this one.
+  if (Action.IsRunning()) Board.ActionAdd(AgentActionFactory::Create<AgentActionIdle>());
+}
 
 ActionTraits GOAPActionBlock::Traits() const {
   return {.cost = 2, .precedence = 100, .gives = {{E_IN_BLOCK, true}}};

@@ -128,6 +128,14 @@ class ActionState : public AnimState {
     return true;
   }
 
+  /// An idle action is how a planner lets go of a state that would otherwise run its course.
+  bool StopForIdle(AgentAction& action) {
+    if (!As<AgentActionIdle>(action)) return false;
+    action.SetSuccess();
+    SetFinished(true);
+    return true;
+  }
+
   /// Fails a second action of that kind, and counts it as taken.
   template <class Refused = Kind>
   static bool Refuse(AgentAction& action) {

@@ -26,6 +26,8 @@ void AnimStateBlocking::OnDeactivate() {
 }
 
 bool AnimStateBlocking::HandleNewAction(AgentAction& action) {
+  // The guard stays up, and counts as such, until the machine's next step, so that a counter can follow.
+  if (StopForIdle(action)) return true;
   if (Refuse(action)) {
     Log::Error("obsolete AgentActionBlock arrived");
     return true;

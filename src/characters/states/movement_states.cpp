@@ -81,13 +81,6 @@ bool WalkingState<Kind>::Walk(const Vec3& direction) {
   return this->Move(direction * board.Speed * Time::Delta());
 }
 
-template <class Kind>
-void WalkingState<Kind>::StopForIdle(AgentAction& action) {
-  if (!As<AgentActionIdle>(action)) return;
-  action.SetSuccess();
-  this->SetFinished(true);
-}
-
 template class WalkingState<AgentActionGoTo>;
 template class WalkingState<AgentActionMove>;
 template class WalkingState<AgentActioCombatMove>;

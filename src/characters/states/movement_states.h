@@ -37,8 +37,6 @@ class WalkingState : public ActionState<Kind> {
   void FollowSpeedWithClip();
   /// Speeds up towards MaxSpeed and takes this frame's step.
   bool Walk(const Vec3& direction);
-  /// An idle action ends the state.
-  void StopForIdle(AgentAction& action);
 
   float MaxSpeed = 0;
   std::string_view AnimName;
