@@ -171,22 +171,43 @@ void ExpectControlsLargeEnough(const IVec2& screen) {
   }
 }
 
-TEST_F(PlayWidgets, ControlsAreLargeAndTheLeverPromptCoversNothingOnAnyScreen) {
+/// In every language: neither the prompt nor its words and icon may lie over anything else in view.
+void ExpectCoversNothing(const SceneObject& prompt, const SceneObject& hero) {
+  for (const std::string_view language : Localization::kLanguages) {
+    Localization::SetCurrentLanguage(language);
+    const Rect rect = Presses::ScreenRect(prompt);
+    for (const test::Sight& sight : test::SightsOnScreen(prompt, &hero)) {
+      EXPECT_FALSE(test::Overlap(rect, sight.rect))
+          << prompt.name << " covers " << sight.what << " in " << language;
+    }
+  }
+  Localization::SetCurrentLanguage("English");
+}
+
+TEST_F(PlayWidgets, ControlsAreLargeAndThePromptsCoverNothingOnAnyScreen) {
   for (const IVec2 screen : {IVec2(1280, 720), IVec2(1600, 720), IVec2(1024, 768)}) {
     SCOPED_TRACE(fmt::format("{} x {}", screen.x, screen.y));
     options.device.screenSize = screen;
     StartLevel();
     ExpectControlsLargeEnough(screen);
+    // The chest's button comes up beside the controls, not in their place.
+    Find("OpenChest").SetActive(true);
+    RunSeconds(0.5f);
+    ExpectCoversNothing(Find("OpenChest"), Hero().Object());
+    Find("OpenChest").SetActive(false);
     UIPause::Instance()->PauseGame();
     RunSeconds(0.5f);
     ExpectControlsLargeEnough(screen);
     UIPause::Instance()->Resume();
     UIIngame::Instance()->ShowUILever(true);
     RunSeconds(2.5f);
-    const Rect prompt = Presses::ScreenRect(Find("PullLever"));
-    for (const test::Sight& sight : test::SightsOnScreen(Find("PullLever"), &Hero().Object())) {
-      EXPECT_FALSE(test::Overlap(prompt, sight.rect)) << "the prompt covers " << sight.what;
-    }
+    ExpectCoversNothing(Find("PullLever"), Hero().Object());
+    // A pause taken while the lever waits brings the controls back under its panel.
+    UIPause::Instance()->PauseGame();
+    RunSeconds(0.5f);
+    UIPause::Instance()->Resume();
+    RunSeconds(0.5f);
+    ExpectCoversNothing(Find("PullLever"), Hero().Object());
   }
 }
 
