@@ -202,6 +202,39 @@ TEST_F(EnemyTest, TheWhirlAndTheRollHurtAndShowTheirEffectsWhichGoBackToTheirPoo
   }
 }
 
+TEST_F(EnemyTest, OnHardOnlyAnOrdinaryBlowHitsHarderAndARollingPlayerTakesNoneOfThem) {
+  using enum E_GameDifficulty;
+  using Hit = void (*)(Agent & enemy, const AnimAttackData& data);
+  const Hit blow = [](Agent& enemy, const AnimAttackData& data) {
+    Mission::Instance->CurrentGameZone->DoMeleeDamage(enemy, nullptr, E_WeaponType::Katana, data, false,
+                                                      false);
+  };
+  // What a whirl and a rolling charge call, with the reach they pass.
+  const Hit spin = [](Agent& enemy, const AnimAttackData& data) {
+    Mission::Instance->CurrentGameZone->DoDamageToPlayer(enemy, data, 1.5f);
+  };
+  const struct {
+    Hit hit;
+    E_GameDifficulty difficulty;
+    bool rolling;
+    float taken;
+  } cases[] = {{blow, Hard, false, 12}, {blow, Normal, false, 10}, {spin, Hard, false, 10},
+               {spin, Easy, false, 8},  {blow, Hard, true, 0},     {spin, Hard, true, 0}};
+  Agent& enemy = SpawnDummy(Hero().Position() + kForward);
+  AnimAttackData data;
+  data.HitDamage = 10;
+  data.HitAngle = AnimAttackData::kAnyAngle;
+  Hero().BlackBoard.m_Armor = 0;
+  for (const auto& row : cases) {
+    SCOPED_TRACE(&row - cases);
+    Hero().BlackBoard.SetHealth(Hero().BlackBoard.MaxHealth);
+    Hero().BlackBoard.MotionType = row.rolling ? E_MotionType::Roll : E_MotionType::None;
+    Game::Instance->GameDifficulty = row.difficulty;
+    row.hit(enemy, data);
+    EXPECT_NEAR(Hero().BlackBoard.MaxHealth - Hero().BlackBoard.Health(), row.taken, 0.001f);
+  }
+}
+
 TEST_F(EnemyTest, AShotThatEndsAsTheGameIsPausedLeavesItPaused) {
   Agent& bowman = Spawn(Bowman, {0, 0, 6});
   const AnimFSM& machine = bowman.Object().Get<AnimComponent>()->FSM.value();

@@ -22,6 +22,8 @@ constexpr int kBeatsATap = 2, kBeatsToReact = 3, kBeatsAPath = 10;
 constexpr float kShareOfWindUpsSeen = 0.6f;
 /// Metres.
 constexpr float kStrikeRange = 2.4f, kThreatRange = 3.5f, kWaypointReach = 0.7f;
+/// How far beyond a whirling enemy's reach the bot stays while it whirls.
+constexpr float kWhirlClearance = 1.5f;
 
 Agent& Hero() { return Player::Instance->Agent(); }
 
@@ -36,9 +38,27 @@ std::vector<Ref<Agent>> LiveEnemies() {
   return enemies;
 }
 
+bool Holds(const Agent& enemy, AgentActionFactory::E_Type kind) {
+  const BlackBoard& board = enemy.BlackBoard;
+  for (int i = 0; i < board.ActionCount(); ++i)
+    if (board.ActionGet(i).Type == kind) return true;
+  return false;
+}
+
+/// Whirls and rolling charges are plain to see, and no blow stops them.
 bool IsThreat(const Ref<Agent>& enemy) {
+  using enum AgentActionFactory::E_Type;
   const AgentActionAttack* attack = enemy->BlackBoard.ActionGetAttackAction();
-  return attack && !attack->AttackPhaseDone && DistanceTo(enemy) < kThreatRange;
+  const bool windsUp = attack && !attack->AttackPhaseDone;
+  return (windsUp || Holds(*enemy, E_ATTACK_WHIRL) || Holds(*enemy, E_ATTACK_ROLL)) &&
+         DistanceTo(enemy) < kThreatRange;
+}
+
+/// A whirl homes on the player at walking pace, so the way out is to walk off; a rolling charge runs
+/// straight, and the roll aside is the way out of that.
+bool IsTooCloseAWhirl(const Ref<Agent>& enemy) {
+  return Holds(*enemy, AgentActionFactory::E_Type::E_ATTACK_WHIRL) &&
+         DistanceTo(enemy) < enemy->BlackBoard.WeaponRange + kWhirlClearance;
 }
 
 bool TryASkill() {
@@ -105,7 +125,7 @@ void Bot::Replay() {
 }
 
 void Bot::Fight(const std::vector<Ref<Agent>>& enemies) {
-  if (Dodge(enemies)) return;
+  if (Dodge(enemies) || KeepClearOfWhirls(enemies)) return;
   const Vec3 target = enemies.front()->Position();
   if (Length(WayTo(target)) > kStrikeRange) return Approach(target);
   hands_.Steer(WayTo(target));
@@ -118,6 +138,13 @@ bool Bot::Dodge(const std::vector<Ref<Agent>>& enemies) {
   if (threatAge_ != kBeatsToReact || run_.whim.Float(0, 1) > kShareOfWindUpsSeen) return false;
   hands_.Steer(Cross(WayTo((*threat)->Position()), kUp));
   return Hands::TryTap("Roll");
+}
+
+bool Bot::KeepClearOfWhirls(const std::vector<Ref<Agent>>& enemies) {
+  const auto whirl = std::ranges::find_if(enemies, IsTooCloseAWhirl);
+  if (whirl == enemies.end()) return false;
+  hands_.Steer(-WayTo((*whirl)->Position()));
+  return true;
 }
 
 void Bot::Approach(const Vec3& place) {

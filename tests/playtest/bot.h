@@ -32,6 +32,8 @@ class Bot {
 
   void Fight(const std::vector<Ref<Agent>>& enemies);
   bool Dodge(const std::vector<Ref<Agent>>& enemies);
+  /// Walks away from a whirling enemy until it has spent itself.
+  bool KeepClearOfWhirls(const std::vector<Ref<Agent>>& enemies);
   void Approach(const Vec3& place);
 
   /// Heads for the first that has a way to it; false when none has.
