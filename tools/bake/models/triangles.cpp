@@ -30,11 +30,11 @@ bool IsEar(const Points& outline, std::size_t first, const Vec3& normal) {
   return turns(a, b, c);
 }
 
+}  // namespace
+
 std::array<long, 3> Millimetres(const Vec3& p) {
   return {std::lround(p.x * 1000), std::lround(p.y * 1000), std::lround(p.z * 1000)};
 }
-
-}  // namespace
 
 Vec3 Triangle::Center() const {
   return (corners[0].position + corners[1].position + corners[2].position) / 3.f;

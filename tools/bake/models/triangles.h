@@ -47,6 +47,8 @@ void Append(Triangles& to, const Triangles& more);
 void Transform(Triangles& triangles, const Mat4& matrix);
 void TurnInsideOut(Triangles& triangles);
 Triangles WithBackFaces(Triangles front);
+/// The point to the nearest millimetre: corners nearer than that count as one.
+std::array<long, 3> Millimetres(const Vec3& p);
 /// Gives corners that lie on one point a common normal.
 void Smooth(Triangles& triangles);
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <map>
 #include <numeric>
 
@@ -15,15 +14,6 @@ constexpr float kMiddle = 0.9f;
 constexpr float kFlattest = 0.75f, kSteepest = 1.0f;
 /// From a fighter to the camera, along the ground.
 constexpr float kCameraReach = 9.5f;
-/// Corners nearer than a millimetre are one.
-constexpr float kWeld = 1000;
-
-using Key = std::array<long, 3>;
-
-Key KeyOf(const Vec3& position) {
-  const Vec3 cell = glm::round(position * kWeld);
-  return {std::lround(cell.x), std::lround(cell.y), std::lround(cell.z)};
-}
 
 /// Joins the faces that share a corner; each face ends up pointing at the first of its piece.
 class Pieces {
@@ -53,10 +43,10 @@ bool Crosses(const Box& box, const Vec2& place, float ground) {
 
 std::vector<Box> PiecesOf(const Triangles& faces) {
   Pieces pieces(faces.size());
-  std::map<Key, std::size_t> faceAt;
+  std::map<std::array<long, 3>, std::size_t> faceAt;
   for (std::size_t i = 0; i < faces.size(); ++i) {
     for (const Corner& corner : faces[i].corners) {
-      const auto [found, isNew] = faceAt.try_emplace(KeyOf(corner.position), i);
+      const auto [found, isNew] = faceAt.try_emplace(Millimetres(corner.position), i);
       if (!isNew) pieces.Join(i, found->second);
     }
   }
