@@ -102,9 +102,8 @@ bool IsPanel(const Canvas::Entry& entry) {
   return image && image->IsLive() && image->blocks && (rect.width < screen.x || rect.height < screen.y);
 }
 
-/// From the topmost popup that dims the screen on.
-std::vector<Canvas::Entry> Undimmed() {
-  std::vector<Canvas::Entry> shown = Drawn();
+/// Of what is drawn, from the topmost popup that dims the screen on.
+std::vector<Canvas::Entry> Undimmed(std::vector<Canvas::Entry> shown) {
   const auto top = std::ranges::find_if(shown.rbegin(), shown.rend(), Dims);
   if (top != shown.rend()) shown.erase(shown.begin(), std::prev(top.base()));
   return shown;
@@ -113,14 +112,14 @@ std::vector<Canvas::Entry> Undimmed() {
 }  // namespace
 
 bool IsInView(const SceneObject& object) {
-  const std::vector<Canvas::Entry> shown = Undimmed();
+  const std::vector<Canvas::Entry> shown = Undimmed(Drawn());
   return std::ranges::find(shown, &object, &Canvas::Entry::object) != shown.end();
 }
 
 std::vector<Sight> SightsOnScreen(const SceneObject& besides, const SceneObject* figures) {
-  const std::vector<Canvas::Entry> shown = Undimmed();
+  const std::vector<Canvas::Entry> drawn = Drawn(), shown = Undimmed(drawn);
   std::vector<Sight> sights;
-  if (figures && shown.size() == Drawn().size()) {
+  if (figures && shown.size() == drawn.size()) {
     sights.push_back({"the figure " + figures->Path(), ScreenRectOfModels(*figures)});
   }
   for (const Canvas::Entry& entry : shown) {
@@ -162,7 +161,7 @@ bool Overlap(const Rect& a, const Rect& b) {
 }
 
 std::vector<ControlSize> ControlsOnScreen() {
-  const std::vector<Canvas::Entry> shown = Drawn(), undimmed = Undimmed();
+  const std::vector<Canvas::Entry> shown = Drawn(), undimmed = Undimmed(shown);
   std::vector<ControlSize> sizes;
   for (const Canvas::Entry& entry : shown) {
     if (!IsControl(*entry.object)) continue;

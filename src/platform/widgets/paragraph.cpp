@@ -39,6 +39,20 @@ bool TakeSizeTag(std::string_view& text, float plainSize, float& size) {
   return true;
 }
 
+/// Without the spaces and the line break at their end, which take no room on a line.
+std::span<const Paragraph::Piece> Inked(std::span<const Paragraph::Piece> pieces) {
+  while (!pieces.empty() && (pieces.back().IsSpace() || pieces.back().text == "\n")) {
+    pieces = pieces.first(pieces.size() - 1);
+  }
+  return pieces;
+}
+
+float WidthOf(std::span<const Paragraph::Piece> pieces) {
+  float width = 0;
+  for (const Paragraph::Piece& piece : pieces) width += piece.width;
+  return width;
+}
+
 }  // namespace
 
 char32_t TakeLetter(std::string_view& text) {
@@ -109,7 +123,7 @@ void Paragraph::Break() {
   lines_.clear();
   starts.push_back(pieces_.size());
   for (std::size_t line = 0; line + 1 < starts.size(); ++line) {
-    AddLine(std::span(pieces_).subspan(starts[line], starts[line + 1] - starts[line]));
+    AddLine(Pieces(starts[line], starts[line + 1]));
   }
 }
 
@@ -121,7 +135,7 @@ void Paragraph::KeepLastWordCompany(std::vector<std::size_t>& starts) const {
     const bool endsParagraph = end == pieces_.size() || pieces_[end - 1].text == "\n";
     if (!endsParagraph || pieces_[first - 1].text == "\n" || LastWordOf(first, end) != first) continue;
     const std::size_t moved = LastWordOf(starts[line - 1], first);
-    if (moved != starts[line - 1] && WidthOf(moved, end) <= box_.x) starts[line] = moved;
+    if (moved != starts[line - 1] && WidthOf(Inked(Pieces(moved, end))) <= box_.x) starts[line] = moved;
   }
 }
 
@@ -132,11 +146,8 @@ std::size_t Paragraph::LastWordOf(std::size_t first, std::size_t end) const {
   return first;
 }
 
-float Paragraph::WidthOf(std::size_t first, std::size_t end) const {
-  while (end > first && (pieces_[end - 1].IsSpace() || pieces_[end - 1].text == "\n")) --end;
-  float width = 0;
-  for (std::size_t i = first; i < end; ++i) width += pieces_[i].width;
-  return width;
+std::span<const Paragraph::Piece> Paragraph::Pieces(std::size_t first, std::size_t end) const {
+  return std::span(pieces_).subspan(first, end - first);
 }
 
 std::size_t Paragraph::EndOfLine(std::size_t first) const {
@@ -153,12 +164,8 @@ std::size_t Paragraph::EndOfLine(std::size_t first) const {
 }
 
 void Paragraph::AddLine(std::span<const Piece> pieces) {
-  Line line{pieces, 0, std::ranges::max(pieces, {}, &Piece::size).size};
-  while (!line.pieces.empty() && (line.pieces.back().IsSpace() || line.pieces.back().text == "\n")) {
-    line.pieces = line.pieces.first(line.pieces.size() - 1);
-  }
-  for (const Piece& piece : line.pieces) line.width += piece.width;
-  lines_.push_back(line);
+  const std::span<const Piece> inked = Inked(pieces);
+  lines_.push_back({inked, WidthOf(inked), std::ranges::max(pieces, {}, &Piece::size).size});
 }
 
 }  // namespace fb

@@ -47,8 +47,7 @@ class Paragraph {
   void KeepLastWordCompany(std::vector<std::size_t>& starts) const;
   /// Where the last word of pieces [first, end) starts; `first` when they hold one word.
   std::size_t LastWordOf(std::size_t first, std::size_t end) const;
-  /// Of pieces [first, end), without the spaces and line break at their end.
-  float WidthOf(std::size_t first, std::size_t end) const;
+  std::span<const Piece> Pieces(std::size_t first, std::size_t end) const;
   void AddLine(std::span<const Piece> pieces);
 
   TextStyle style_;
