@@ -1,6 +1,7 @@
 // Every enemy and cut body of a level is made when it starts. A cache never grows.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -51,6 +52,13 @@ struct DeadHumanCache : HumanCache {
   std::array<Copies, static_cast<int>(E_DeadBodyType::Max)> Cache;
   Ref<ResourceDeath> m_deathResouce;
 };
+
+/// The cache of that kind among a level's, or null.
+template <class Caches>
+auto* CacheOf(Caches& caches, E_EnemyType type) {
+  const auto cache = std::ranges::find(caches, type, &HumanCache::EnemyType);
+  return cache == std::ranges::end(caches) ? nullptr : &*cache;
+}
 
 class LevelCache {};
 

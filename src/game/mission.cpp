@@ -39,12 +39,6 @@ float ShadowSize(E_EnemyType type) {
 }
 
 template <class Cache>
-Cache* CacheOf(std::vector<Cache>& caches, E_EnemyType type) {
-  const auto cache = std::ranges::find(caches, type, &Cache::EnemyType);
-  return cache == caches.end() ? nullptr : &*cache;
-}
-
-template <class Cache>
 void OfferTo(std::vector<Cache>& caches, SceneObject& object) {
   for (Cache& cache : caches) {
     if (cache.Return(object)) return;

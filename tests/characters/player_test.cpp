@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <iterator>
 
 #include "characters/interactive/teleport.h"
 #include "characters/sets/anim_set_player.h"
@@ -8,6 +9,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/model.h"
 #include "support/fight_test.h"
+#include "support/sights.h"
 #include "ui/overlay/gui_manager.h"
 #include "ui/play/skill_countdown.h"
 #include "ui/play/ui_controll_character.h"
@@ -26,18 +28,11 @@ class PlayerTest : public FightTest {
   /// Where every corner of the fighter's skinned meshes is drawn.
   static std::vector<Vec3> Shape() {
     std::vector<Vec3> corners;
-    const std::span<const Mat4> skin = Hero().Object().Get<Animator>()->SkinMatrices();
     for (const Ref<MeshRenderer>& renderer : Hero().Object().GetAllInChildren<MeshRenderer>()) {
       if (!renderer->model) continue;
-      const Mat4 place = renderer->Object().Matrix();
       for (const Model::Part& part : renderer->model->parts) {
-        const Mesh& mesh = part.mesh;
-        for (std::size_t i = 0; i < mesh.joints.size(); ++i) {
-          Vec4 skinned(0);
-          for (int j = 0; j < 4; ++j)
-            skinned += mesh.weights[i][j] * (skin[mesh.joints[i][j]] * Vec4(mesh.vertices[i], 1));
-          corners.push_back(place * skinned);
-        }
+        if (!part.mesh.joints.empty())
+          std::ranges::copy(PosedVertices(*renderer, part.mesh), std::back_inserter(corners));
       }
     }
     return corners;

@@ -64,12 +64,6 @@ Kinds BodiesNeeded(const Mission& mission) {
   return needed;
 }
 
-template <class Cache>
-const Cache* CacheOf(const std::vector<Cache>& caches, E_EnemyType kind) {
-  const auto cache = std::ranges::find(caches, kind, &Cache::EnemyType);
-  return cache == caches.end() ? nullptr : &*cache;
-}
-
 class BodyCaches : public LevelTest, public testing::WithParamInterface<const char*> {
  protected:
   void SetUp() override {

@@ -62,24 +62,6 @@ Rect InkOf(const Text& text, const Placement& placement) {
   return PixelsOf(placement, ink);
 }
 
-/// In the world, as the model's animator has posed them; the renderer's own bounds leave room for any pose.
-std::vector<Vec3> PosedVertices(const MeshRenderer& renderer, const Mesh& mesh) {
-  const Ref<Animator> animator = renderer.Object().GetInParents<Animator>();
-  const std::span<const Mat4> skin =
-      animator && !mesh.joints.empty() ? animator->SkinMatrices() : std::span<const Mat4>();
-  std::vector<Vec3> posed;
-  for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
-    Vec4 at(mesh.vertices[i], 1);
-    if (!skin.empty()) {
-      Vec4 blend(0);
-      for (int k = 0; k < 4; ++k) blend += mesh.weights[i][k] * (skin[mesh.joints[i][k]] * at);
-      at = blend;
-    }
-    posed.push_back(Vec3(renderer.Object().Matrix() * at));
-  }
-  return posed;
-}
-
 bool IsControl(const SceneObject& object) { return object.Get<Button>() || object.Get<Toggle>(); }
 
 /// The least side of all the pictures of a control together; nothing for one that only takes a drag.
@@ -110,6 +92,23 @@ std::vector<Canvas::Entry> Undimmed(std::vector<Canvas::Entry> shown) {
 }
 
 }  // namespace
+
+std::vector<Vec3> PosedVertices(const MeshRenderer& renderer, const Mesh& mesh) {
+  const Ref<Animator> animator = renderer.Object().GetInParents<Animator>();
+  const std::span<const Mat4> skin =
+      animator && !mesh.joints.empty() ? animator->SkinMatrices() : std::span<const Mat4>();
+  std::vector<Vec3> posed;
+  for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
+    Vec4 at(mesh.vertices[i], 1);
+    if (!skin.empty()) {
+      Vec4 blend(0);
+      for (int k = 0; k < 4; ++k) blend += mesh.weights[i][k] * (skin[mesh.joints[i][k]] * at);
+      at = blend;
+    }
+    posed.push_back(Vec3(renderer.Object().Matrix() * at));
+  }
+  return posed;
+}
 
 bool IsInView(const SceneObject& object) {
   const std::vector<Canvas::Entry> shown = Undimmed(Drawn());

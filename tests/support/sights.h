@@ -6,8 +6,10 @@
 #include "platform/math/math.h"
 
 namespace fb {
+class MeshRenderer;
 class SceneObject;
-}
+struct Mesh;
+}  // namespace fb
 
 namespace fb::test {
 
@@ -26,6 +28,9 @@ bool IsInView(const SceneObject& object);
 
 /// Around the models of the object and its children, as the main camera sees them; empty when none is drawn.
 Rect ScreenRectOfModels(const SceneObject& object);
+
+/// In the world, as the model's animator has posed them; the renderer's own bounds leave room for any pose.
+std::vector<Vec3> PosedVertices(const MeshRenderer& renderer, const Mesh& mesh);
 
 /// Where they share more than a pixel of width and of height.
 bool Overlap(const Rect& a, const Rect& b);
