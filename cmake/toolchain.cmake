@@ -7,6 +7,9 @@ add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -g1 -f
 if(FIVEBLADES_SANITIZE)
   add_compile_options(-O1 -fsanitize=address,undefined -fno-sanitize-recover=all -Wno-maybe-uninitialized)
   add_link_options(-fsanitize=address,undefined)
+  # Every program that links anything of ours takes these defaults.
+  add_library(sanitizer_options OBJECT cmake/sanitizer_options.cpp)
+  link_libraries(sanitizer_options)
 else()
   # GCC 12 sees overlaps that are not there in inlined string code.
   add_compile_options(-O2 -Wno-restrict)
