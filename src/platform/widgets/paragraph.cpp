@@ -119,9 +119,9 @@ void Paragraph::Append(std::string_view bytes, char32_t letter, char32_t before,
 void Paragraph::Break() {
   std::vector<std::size_t> starts;
   for (std::size_t first = 0; first < pieces_.size(); first = EndOfLine(first)) starts.push_back(first);
+  starts.push_back(pieces_.size());
   if (style_.wrap) KeepLastWordCompany(starts);
   lines_.clear();
-  starts.push_back(pieces_.size());
   for (std::size_t line = 0; line + 1 < starts.size(); ++line) {
     AddLine(Pieces(starts[line], starts[line + 1]));
   }
@@ -129,9 +129,8 @@ void Paragraph::Break() {
 
 // A word left alone under a full line reads as a mistake; two words on the last line cost no more lines.
 void Paragraph::KeepLastWordCompany(std::vector<std::size_t>& starts) const {
-  for (std::size_t line = 1; line < starts.size(); ++line) {
-    const std::size_t first = starts[line],
-                      end = line + 1 < starts.size() ? starts[line + 1] : pieces_.size();
+  for (std::size_t line = 1; line + 1 < starts.size(); ++line) {
+    const std::size_t first = starts[line], end = starts[line + 1];
     const bool endsParagraph = end == pieces_.size() || pieces_[end - 1].text == "\n";
     if (!endsParagraph || pieces_[first - 1].text == "\n" || LastWordOf(first, end) != first) continue;
     const std::size_t moved = LastWordOf(starts[line - 1], first);

@@ -43,7 +43,8 @@ class Paragraph {
   void Break();
   /// The piece with which the next line starts.
   std::size_t EndOfLine(std::size_t first) const;
-  /// Moves the last word of the line before down to a paragraph's last line that holds a lone word.
+  /// Moves the last word of the line before down to a paragraph's last line that holds a lone word. `starts`
+  /// holds where each line starts, then the end of the pieces.
   void KeepLastWordCompany(std::vector<std::size_t>& starts) const;
   /// Where the last word of pieces [first, end) starts; `first` when they hold one word.
   std::size_t LastWordOf(std::size_t first, std::size_t end) const;
