@@ -56,8 +56,8 @@ void Dresser::Stand(const Prop& prop, const Vec3& foot, const Quat& turn, const 
 void Dresser::Block(const Prop& prop, const Vec3& foot, const Quat& turn, const Vec3& scale) {
   const Mat4 placement = Compose(foot, turn, scale);
   for (const Box& piece : prop.pieces) {
-    if (BlocksSight(terrain_, piece.Transformed(placement)))
-      sight_.push_back({foot + turn * (piece.center * scale), piece.size * scale, YawOf(turn)});
+    const Box bounds = piece.Transformed(placement);
+    if (BlocksSight(terrain_, bounds)) sight_.push_back({bounds.center, piece.size * scale, YawOf(turn)});
   }
 }
 
