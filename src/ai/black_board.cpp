@@ -205,11 +205,6 @@ void BlackBoard::ActionAdd(AgentAction& action) {
   for (std::size_t i = 0; i < m_ActionHandlers.size(); ++i) m_ActionHandlers[i]->HandleAction(action);
 }
 
-AgentActionAttack* BlackBoard::ActionGetAttackAction() const {
-  const auto attack = std::ranges::find(m_ActiveActions, AgentActionAttack::kType, &AgentAction::Type);
-  return attack == m_ActiveActions.end() ? nullptr : static_cast<AgentActionAttack*>(*attack);
-}
-
 void BlackBoard::ActionDone(AgentAction& action) { AgentActionFactory::Return(action); }
 
 void BlackBoard::AddHandler(const Ref<IActionHandler>& handler) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -54,7 +55,13 @@ class BlackBoard : public CharacterTuning {
   void ActionAdd(AgentAction& action);
   int ActionCount() const { return static_cast<int>(m_ActiveActions.size()); }
   AgentAction& ActionGet(int index) const { return *m_ActiveActions.at(static_cast<std::size_t>(index)); }
-  AgentActionAttack* ActionGetAttackAction() const;
+  /// The first active action of that kind, or null.
+  template <class Kind>
+  Kind* ActionOf() const {
+    const auto found = std::ranges::find(m_ActiveActions, Kind::kType, &AgentAction::Type);
+    return found == m_ActiveActions.end() ? nullptr : static_cast<Kind*>(*found);
+  }
+  AgentActionAttack* ActionGetAttackAction() const { return ActionOf<AgentActionAttack>(); }
   void ActionDone(AgentAction& action);
   /// Takes a component that is an IActionHandler.
   template <class Handler>

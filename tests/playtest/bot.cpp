@@ -38,26 +38,19 @@ std::vector<Ref<Agent>> LiveEnemies() {
   return enemies;
 }
 
-bool Holds(const Agent& enemy, AgentActionFactory::E_Type kind) {
-  const BlackBoard& board = enemy.BlackBoard;
-  for (int i = 0; i < board.ActionCount(); ++i)
-    if (board.ActionGet(i).Type == kind) return true;
-  return false;
-}
-
 /// Whirls and rolling charges are plain to see, and no blow stops them.
 bool IsThreat(const Ref<Agent>& enemy) {
-  using enum AgentActionFactory::E_Type;
-  const AgentActionAttack* attack = enemy->BlackBoard.ActionGetAttackAction();
+  const BlackBoard& board = enemy->BlackBoard;
+  const AgentActionAttack* attack = board.ActionGetAttackAction();
   const bool windsUp = attack && !attack->AttackPhaseDone;
-  return (windsUp || Holds(*enemy, E_ATTACK_WHIRL) || Holds(*enemy, E_ATTACK_ROLL)) &&
+  return (windsUp || board.ActionOf<AgentActionAttackWhirl>() || board.ActionOf<AgentActionAttackRoll>()) &&
          DistanceTo(enemy) < kThreatRange;
 }
 
 /// A whirl homes on the player at walking pace, so the way out is to walk off; a rolling charge runs
 /// straight, and the roll aside is the way out of that.
 bool IsTooCloseAWhirl(const Ref<Agent>& enemy) {
-  return Holds(*enemy, AgentActionFactory::E_Type::E_ATTACK_WHIRL) &&
+  return enemy->BlackBoard.ActionOf<AgentActionAttackWhirl>() &&
          DistanceTo(enemy) < enemy->BlackBoard.WeaponRange + kWhirlClearance;
 }
 

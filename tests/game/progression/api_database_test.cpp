@@ -54,10 +54,10 @@ class DatabaseTest : public test::EngineTest {
   Bytes BytesOf(const std::string& name) const { return Files::ReadAll(File(name)).value(); }
   /// Puts the bytes in place as they are, or takes the file away.
   void Put(const std::string& name, const Bytes* bytes) const {
-    fs::remove(File(name));
     if (bytes)
-      std::ofstream(File(name), std::ios::binary)
-          .write(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+      Files::WriteAll(File(name), *bytes, Files::Sync::Skip);
+    else
+      fs::remove(File(name));
   }
   int Drafts() const {
     return static_cast<int>(
