@@ -76,6 +76,8 @@ class Agent : public Component {
   /// Walls stop it and the ground takes its feet also while its collisions are off; no character meets it
   /// then.
   ContactFlags MoveBody(const Vec3& motion);
+  /// The middle of the body's capsule, also while the capsule waits below it.
+  Vec3 BodyCenter() const { return Object().TransformPoint(CollisionCenter); }
   /// Lets the player fall.
   void SetVelocity();
 

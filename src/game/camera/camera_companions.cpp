@@ -1,8 +1,8 @@
 #include "game/camera/camera_companions.h"
 
+#include "ai/agent.h"
 #include "characters/ambient/fading_model.h"
 #include "characters/player/component_player.h"
-#include "platform/physics/character_controller.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
 #include "platform/render/highlight.h"
@@ -12,8 +12,8 @@ namespace {
 
 /// Feet behind a fence are not a hidden fighter; a hidden middle of the body is.
 Vec3 MiddleOf(const SceneObject& character) {
-  const Ref<CharacterController> body = character.Get<CharacterController>();
-  return body ? body->WorldCenter() : character.Position();
+  const Ref<Agent> agent = character.Get<Agent>();
+  return agent ? agent->BodyCenter() : character.Position();
 }
 
 }  // namespace

@@ -30,6 +30,13 @@ TEST_P(OutlineTest, ShowsWhileScenerySeparatesThePlayerFromTheCamera) {
   EXPECT_FALSE(IsOutlinedAt(GetParam().inTheYard));
 }
 
+TEST_P(OutlineTest, ShowsForABodyLyingWithoutCollisions) {
+  StartLevel(GetParam().name);
+  Hero().DisableCollisions();
+  EXPECT_TRUE(IsOutlinedAt(GetParam().underTheGate));
+  EXPECT_FALSE(IsOutlinedAt(GetParam().inTheYard));
+}
+
 INSTANTIATE_TEST_SUITE_P(Places, OutlineTest,
                          testing::Values(Level{"level04", {0, 0.8f, 7}, {0, 0, 0}},
                                          Level{"level02", {0, 0, 10}, {0, 0, 0}}));
