@@ -15,9 +15,12 @@ else()
   add_compile_options(-O2 -Wno-restrict)
 endif()
 
+# Copies of the project share the compiler cache: paths inside the project are taken relative to it, the build
+# folder is left out of the key, and debug info names the files relative to the project.
 find_program(CCACHE ccache)
 if(CCACHE)
-  set(CMAKE_CXX_COMPILER_LAUNCHER "${CCACHE}")
+  set(CMAKE_CXX_COMPILER_LAUNCHER env "CCACHE_BASEDIR=${CMAKE_SOURCE_DIR}" CCACHE_NOHASHDIR=true "${CCACHE}")
+  add_compile_options("-fdebug-prefix-map=${CMAKE_SOURCE_DIR}=.")
 endif()
 find_program(MOLD mold)
 if(MOLD)

@@ -3,8 +3,6 @@
 
 log=$project/build/setup.log
 mkdir -p "$project/build"
-# Relative paths let copies of the project share the compiler cache.
-export CCACHE_BASEDIR=$project
 
 wanted_packages() {
   grep -v '^#' "$project/tools/scripts/packages.txt"
