@@ -191,6 +191,33 @@ TEST_F(PlannerTest, AnEnemyAttacksWhenItIsAngryAndNoOtherHasJustAttacked) {
   EXPECT_EQ(MissionBlackBoard::Instance->LastAttackTime, Time::SinceLevelLoad());
 }
 
+/// Its eyes last saw the player standing; the player fell later in the frame, and the eyes see that only at
+/// the next physics step. Its tick drops the fallen target at once, or a tick later when it first gives back
+/// an ended action.
+TEST_F(PlannerTest, AnEnemyStartsNoAttackOnceItsTargetHasFallen) {
+  for (const bool endedAction : {false, true}) {
+    SCOPED_TRACE(endedAction ? "giving back an ended action first" : "with nothing to give back");
+    Agent& bowman =
+        Character(Bowman, {kHostile, kArmed, kInReach, kInCombat, {E_ALERTED, true}, {E_IDLING, false}}, 1);
+    BlackBoard& board = bowman.BlackBoard;
+    board.Reset();
+    board.DesiredTarget = &Hero();
+    board.Rage = 0.75f * board.RageMax;
+    if (endedAction) {
+      board.ActionAdd(AgentActionFactory::Create<AgentActionIdle>());
+      board.ActionGet(0).SetSuccess();
+    }
+    MissionBlackBoard::Instance->LastAttackTime = Time::SinceLevelLoad() - 10;
+    Hero().BlackBoard.SetHealth(0);
+    bowman.UpdateAgent();
+    EXPECT_NE(CurrentGoal(bowman), Goal::E_KILL_TARGET);
+    EXPECT_EQ(Logged(LogLevel::Error, " - FAILED , no node "), 0);
+    EXPECT_LT(MissionBlackBoard::Instance->LastAttackTime, Time::SinceLevelLoad());
+    Hero().BlackBoard.SetHealth(Hero().BlackBoard.MaxHealth);
+    ClearTheYard();
+  }
+}
+
 TEST_F(PlannerTest, FearBacksAnEnemyOffButNotOverAnEdge) {
   Agent& enemy = Character(Peasant_Normal, {kInCombat, {E_ALERTED, true}, {E_AHEAD_OF_ENEMY, true}});
   enemy.BlackBoard.Fear = 50;

@@ -131,7 +131,11 @@ bool GOAPGoalKillTarget::Activate(const GOAPPlan& plan) {
   return TunedGoal::Activate(plan);
 }
 
+/// The eyes grant leave to attack together with the target and take it back only at their next look, so in
+/// the frame in which the target falls the leave outlives it; with nobody left to turn to, no plan could be
+/// found.
 bool GOAPGoalKillTarget::Applies() const {
+  if (!Board.DesiredTarget || !Board.DesiredTarget->IsAlive()) return false;
   if (!IsItsTurn() || Aggression() < kStirring) return false;
   if (!State.GetBool(E_IN_COMBAT_RANGE) || !State.GetBool(E_ATTACK_TARGET)) return false;
   return Board.WeaponRange >= kLongReach || !IsAllyBeforeTarget(Owner);
