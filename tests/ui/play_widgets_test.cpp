@@ -126,6 +126,23 @@ TEST_F(PlayWidgets, TimeStandsStillWhileThePausePanelIsOpen) {
   EXPECT_TRUE(Presses::CanReach(Find("Attack")));
 }
 
+// Time stops and starts in one frame, and the panel with its shade comes and goes with it.
+TEST_F(PlayWidgets, ThePausePanelComesWholeAndGoesInTheFramesOfItsKey) {
+  StartLevel();
+  const SceneObject& panel = Find("PausePanel");
+  for (int pause = 0; pause < 2; ++pause) {
+    TapKey(Key::Escape);
+    RunFrames(1);
+    const std::optional<Placement> drawn = Canvas::PlacementOf(panel);
+    ASSERT_TRUE(drawn);
+    EXPECT_EQ(drawn->tint.a, 1);
+    EXPECT_FLOAT_EQ(drawn->ScreenBounds().width, 500 * drawn->pixelsPerUnit);
+    TapKey(Key::Escape);
+    RunFrames(1);
+    EXPECT_FALSE(panel.IsActive());
+  }
+}
+
 TEST_F(PlayWidgets, EveryExitFromThePausePanelLetsTimeRun) {
   for (const auto& [exit, scene, upgrade] : {std::tuple{"ExitGame", "loading", false},
                                              {"ChooseUpgrade", "loading", true},
