@@ -72,6 +72,9 @@ void Agent::WhenCreated() {
   WriteInitialWorldState();
   LoadStats();
   ScaleRewards(Mission::Instance->m_idLevel);
+  // The level places the fighter a moment after it starts; seen before that, it would vanish there and fade
+  // in again. Enemies wait out of sight in their caches.
+  if (!ISEnemy && TransparentMaterial) ShowTranslucent(0);
 }
 
 void Agent::FindParts() {
@@ -253,6 +256,12 @@ void Agent::SetVelocity() {
 }
 
 bool Agent::IsVisible() const { return m_listMeshEnemy->IsVisible(); }
+
+float Agent::Opacity() const {
+  const std::vector<Asset<Material>>& worn = m_listMeshEnemy->materials;
+  const bool fading = TransparentMaterial && !worn.empty() && worn.front() == TransparentMaterial;
+  return fading ? m_listMeshEnemy->GetColor("_Color").a : 1;
+}
 
 bool Agent::IsBlocking() const {
   return BlackBoard.MotionType == E_MotionType::Block ||

@@ -85,6 +85,8 @@ class Agent : public Component {
   /// One that is back in its cache counts as dead.
   bool IsAlive() const { return BlackBoard.Health() > 0 && Object().IsActive(); }
   bool IsVisible() const;
+  /// 0 while it waits to be placed or has faded out, 1 once it has faded in.
+  float Opacity() const;
   bool IsAttacking() const { return false; }
   bool IsInvulnerable() const { return BlackBoard.Invulnerable; }
   bool IsBlocking() const;

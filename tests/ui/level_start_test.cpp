@@ -6,6 +6,7 @@
 #include "game/fade_camera.h"
 #include "game/progression/manager_player_pref.h"
 #include "platform/math/number_text.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/storage/settings.h"
 #include "platform/widgets/group.h"
 #include "platform/widgets/image.h"
@@ -15,6 +16,7 @@
 #include "ui/play/arena_ui.h"
 #include "ui/play/ui_character_ingame.h"
 #include "ui/play/ui_controll_character.h"
+#include "ui/sprites/sprite_effects_manager.h"
 
 namespace fb::test {
 namespace {
@@ -33,20 +35,41 @@ class LevelStart : public TouchTest {
   }
 
   /// The frames of the first three seconds, each of which is covered by a veil or shows the whole HUD; what
-  /// covers the world only ever lifts.
+  /// covers the world only ever lifts. The fighter and the joystick arrive once: neither fades back once it
+  /// has shown, and the ring that marks a finger on the joystick stays off.
   void ExpectOneFadeOverAFinishedHud() {
-    float covering = 1;
+    float covering = 1, fighter = 0;
+    bool joystickShown = false;
     for (int frame = 1; frame <= 3 * Time::kFramesPerSecond; ++frame) {
       RunFrames(1);
       SCOPED_TRACE(fmt::format("frame {}", frame));
       EXPECT_TRUE(UnderAVeil() || HudIsFinished());
       EXPECT_LE(WorldCovered(), covering);
       covering = WorldCovered();
+      EXPECT_GE(FighterAlpha(), fighter);
+      EXPECT_LE(ShadowAlpha(), FighterAlpha());
+      fighter = FighterAlpha();
+      EXPECT_TRUE(GuiManager::Instance->GuiControls.SpriteRing->hidden());
+      EXPECT_TRUE(JoystickIsHome() || !joystickShown);
+      joystickShown = joystickShown || JoystickIsHome();
     }
     EXPECT_EQ(covering, 0);
+    EXPECT_EQ(fighter, 1);
   }
 
  private:
+  static const MeshRenderer& FighterMesh() { return *Player::Instance->Agent().m_listMeshEnemy; }
+  /// As drawn: a see-through material shows its colour's alpha.
+  static float FighterAlpha() {
+    const MeshRenderer& mesh = FighterMesh();
+    if (mesh.materials.front()->blend == Material::Blend::opaque) return mesh.tint.a;
+    return mesh.GetColor("_Color").a * mesh.tint.a;
+  }
+  static float ShadowAlpha() {
+    const Ref<SpriteGameUI> shadow = SpriteEffectsManager::Instance->GetCurrentShadow(FighterMesh().Object());
+    return !shadow || shadow->hidden() ? 0 : shadow->color.a;
+  }
+
   static float VeilAlpha() {
     float alpha = 0;
     for (const Ref<ScreenFade>& veil : World::FindAll<ScreenFade>())
@@ -95,6 +118,13 @@ class LevelStart : public TouchTest {
 
 TEST_F(LevelStart, AStoryLevelFadesInOnceUnderItsWholeHud) {
   EnterFromTheMenu([](Game& game) { game.StartChapterMode(0); }, "level01");
+  ExpectOneFadeOverAFinishedHud();
+}
+
+TEST_F(LevelStart, AStoryLevelEnteredFromItsComicFadesInOnceUnderItsWholeHud) {
+  EnterFromTheMenu([](Game& game) { game.StartNewGame(game.GameDifficulty); }, "level01");
+  Scenes::Load("Comics02");
+  ASSERT_TRUE(RunUntil([&] { return Scenes::CurrentName() == "level02"; }, 10));
   ExpectOneFadeOverAFinishedHud();
 }
 

@@ -14,6 +14,11 @@ inline Rect ScreenRectOf(const SpriteGameUI& sprite) {
           corners[3].x - corners[1].x, corners[3].y - corners[1].y};
 }
 
+/// Nearer the eye is drawn over what lies behind.
+inline float DepthOf(const SpriteGameUI& sprite) {
+  return sprite.m_manager->mesh().vertices[4 * sprite.index].z;
+}
+
 /// What a row of digits reads.
 inline std::string TextOf(const GuiNumbers& row) {
   std::string text;

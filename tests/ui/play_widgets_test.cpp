@@ -1,6 +1,8 @@
+#include "game/camera/camera_behaviour.h"
 #include "game/loadingscene.h"
 #include "game/progression/api_database.h"
 #include "game/progression/data_character_ingame.h"
+#include "platform/render/camera.h"
 #include "platform/storage/settings.h"
 #include "platform/widgets/canvas.h"
 #include "platform/widgets/group.h"
@@ -126,6 +128,23 @@ TEST_F(PlayWidgets, TimeStandsStillWhileThePausePanelIsOpen) {
   EXPECT_TRUE(Presses::CanReach(Find("Attack")));
 }
 
+// Time stops and starts in one frame, and the panel with its shade comes and goes with it.
+TEST_F(PlayWidgets, ThePausePanelComesWholeAndGoesInTheFramesOfItsKey) {
+  StartLevel();
+  const SceneObject& panel = Find("PausePanel");
+  for (int pause = 0; pause < 2; ++pause) {
+    TapKey(Key::Escape);
+    RunFrames(1);
+    const std::optional<Placement> drawn = Canvas::PlacementOf(panel);
+    ASSERT_TRUE(drawn);
+    EXPECT_EQ(drawn->tint.a, 1);
+    EXPECT_FLOAT_EQ(drawn->ScreenBounds().width, 500 * drawn->pixelsPerUnit);
+    TapKey(Key::Escape);
+    RunFrames(1);
+    EXPECT_FALSE(panel.IsActive());
+  }
+}
+
 TEST_F(PlayWidgets, EveryExitFromThePausePanelLetsTimeRun) {
   for (const auto& [exit, scene, upgrade] : {std::tuple{"ExitGame", "loading", false},
                                              {"ChooseUpgrade", "loading", true},
@@ -153,6 +172,36 @@ TEST_F(PlayWidgets, TheReplayButtonRevivesThePlayerAndHidesItsPopup) {
   EXPECT_FALSE(Find("DeathPopup").IsActive());
   EXPECT_TRUE(Presses::CanReach(Find("Attack")));
   EXPECT_EQ(test::TextOf(Gui().GuiHud.SpriteMoneyNumbers), "");
+}
+
+// The message lies on the overlay, whose camera rests from the death until the replay: it is seen above the
+// veil while the world goes dark, in the same pixels on every screen, and goes when the checkpoint comes
+// back.
+TEST_F(PlayWidgets, TheDeathMessageIsSeenFromTheReplayUntilTheCheckpointReturns) {
+  for (const IVec2 screen : {IVec2(1280, 720), IVec2(1600, 720), IVec2(1024, 768)}) {
+    SCOPED_TRACE(fmt::format("{} x {}", screen.x, screen.y));
+    options.device.screenSize = screen;
+    StartLevel();
+    Game::Instance->Save_Save();
+    const SpriteGameUI& message = *Gui().Message.MessageSprite;
+    const auto seen = [&] { return !message.hidden() && CameraBehaviour::Instance->m_CameraUI->IsEnabled(); };
+    Hero().ReceiveEnviromentDamage(1e6f, kZero);
+    RunFrames(1);
+    EXPECT_FALSE(message.hidden());
+    ASSERT_TRUE(RunUntil([&] {
+      EXPECT_FALSE(seen());
+      return Presses::CanReach(Find("Replay"));
+    }));
+    Tap("Replay");
+    RunFrames(1);
+    ASSERT_TRUE(seen());
+    const Rect rect = test::ScreenRectOf(message);
+    EXPECT_EQ(Vec4(rect.x, rect.y, rect.width, rect.height), Vec4(50, 206, 222, 52));
+    EXPECT_LT(test::DepthOf(message), test::DepthOf(*Gui().Fade));
+    EXPECT_TRUE(RunUntil([&] { return Gui().currentAlpha == 1; }, 1.1f));
+    EXPECT_TRUE(RunUntil([&] { return !seen(); }, 0.2f));
+    EXPECT_TRUE(Hero().IsAlive());
+  }
 }
 
 TEST_F(PlayWidgets, TheLeverPanelTakesThePlaceOfTheControls) {

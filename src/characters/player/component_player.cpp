@@ -44,7 +44,10 @@ void ComponentPlayer::WhenStarted() {
   BlackBoard& board = Owner->BlackBoard;
   board.IsPlayer = true;
   board.Rage = board.Dodge = board.Fear = 0;
-  SpriteEffectsManager::Instance->CreateShadow(*Object().FindChild("root"), 1.3f, 1.3f);
+  SceneObject& body = *Object().FindChild("root");
+  SpriteEffectsManager::Instance->CreateShadow(body, 1.3f, 1.3f);
+  m_Shadow = SpriteEffectsManager::Instance->GetCurrentShadow(body);
+  KeepShadowWithBody();
   RegisterRepertoire();
   board.ActionHandlerAdd(*this);
   Controls.Start();
@@ -98,6 +101,7 @@ void ComponentPlayer::EveryPhysicsStep() {
 }
 
 void ComponentPlayer::EveryFrame() {
+  KeepShadowWithBody();
   if (!Owner->BlackBoard.Stop()) return Steer();
   LastAttacketTarget = nullptr;
   DropCombo();
@@ -114,6 +118,13 @@ void ComponentPlayer::Steer() {
     CreateOrderStop();
   }
   ShowHealth();
+}
+
+// The fighter fades in when the level places it; a shadow standing alone before that would read as a
+// fighter that left.
+void ComponentPlayer::KeepShadowWithBody() {
+  const Color color = kWhite.WithAlpha(Owner->Opacity());
+  if (m_Shadow && m_Shadow->color != color) m_Shadow->SetColor(color);
 }
 
 bool ComponentPlayer::FollowsJoystick() const {

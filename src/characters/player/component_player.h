@@ -15,6 +15,7 @@ class Agent;
 class AnimSetPlayer;
 class ComponentPlayer;
 class Highlight;
+class SpriteGameUI;
 class Teleport;
 struct AnimAttackData;
 
@@ -101,6 +102,8 @@ class ComponentPlayer : public Component, public IActionHandler {
   PoolRef<AgentActionAttack> CurrentAttackAction;
   /// Shows the player through scenery.
   Ref<Highlight> m_HightEffect;
+  /// On the ground under the fighter, and as solid as the fighter.
+  Ref<SpriteGameUI> m_Shadow;
 
  private:
   static constexpr float kUseReach = 2;
@@ -109,6 +112,7 @@ class ComponentPlayer : public Component, public IActionHandler {
   void BuildCombos();
   void RegisterRepertoire();
   void Steer();
+  void KeepShadowWithBody();
   bool FollowsJoystick() const;
   void EndFinishedCombo();
   void ShowComboProgress() const;

@@ -31,7 +31,8 @@ void Popup::WhenEnabled() {
 }
 
 void Popup::Animate() {
-  presence_ = MoveTowards(presence_, hiding_ ? 0 : 1, Time::kUnscaledDelta / seconds);
+  const float step = seconds > 0 ? Time::kUnscaledDelta / seconds : 1;
+  presence_ = MoveTowards(presence_, hiding_ ? 0 : 1, step);
   if (hiding_ && presence_ == 0) Object().SetActive(false);
 }
 

@@ -23,6 +23,7 @@ class Popup : public Control {
   Color overlay{0.05f, 0.04f, 0.07f, 0.7f};
   /// A tap beside the panel hides it.
   bool closeOnOverlayClick = false;
+  /// To spring up or fade; 0 shows and hides it at once.
   float seconds = 0.2f;
 
  private:

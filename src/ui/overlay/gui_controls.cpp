@@ -27,6 +27,8 @@ void GuiControls::SetUp(fb::GuiManager& manager) {
       &overlay.AddElement(HatCorner(), GuiJoystickHat::Size(), GuiDepth::kHud, GuiJoystickHat::kLayout.Uv);
   SpritePause = &GuiButtonInGameMenu.AddTo(overlay);
   SpriteRing = &overlay.AddElement(BaseCorner(), GuiButtonSelect.Size(), GuiDepth::kHud, GuiButtonSelect.Uv);
+  // The ring marks a finger on the joystick.
+  SetShown(SpriteRing, false);
   On = true;
 }
 
