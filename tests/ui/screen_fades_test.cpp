@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <span>
 
 #include "app/first_scene.h"
 #include "game/fade_camera.h"
@@ -12,12 +13,12 @@
 namespace fb::test {
 namespace {
 
-/// What a player sees of the screen of play: the controls by name, and the joystick.
-constexpr std::string_view kControls[] = {"Attack", "Roll", "Skill1", "Skill2", "Skill3", "Pause"};
+/// The widgets of the screen of play: the portrait, the wallet and then the controls.
 constexpr std::string_view kHud[] = {"Portrait", "Wallet", "Attack", "Roll",
                                      "Skill1",   "Skill2", "Skill3", "Pause"};
+constexpr auto kControls = std::span(kHud).subspan<2>();
 
-/// What lets through no more than a fifth of what lies under it may have that change.
+/// Under a veil that lets a fifth through at most, the screen of play may be changing.
 constexpr float kMostlyHidden = 0.8f;
 /// A veil of a whole second moves by a sixtieth a frame, the arena's by 0.03: a larger step is a jump.
 constexpr float kLargestStep = 0.05f;
@@ -30,7 +31,7 @@ float ShownAlpha(const SceneObject& widget) {
   return alpha;
 }
 
-/// Where each control stands and how much of it shows; two frames with the same look compare equal.
+/// How much of each widget shows, and where the joystick stands; two frames that look alike compare equal.
 struct HudLook {
   std::vector<float> shown;
   /// Lower left corners, in pixels.
@@ -134,10 +135,7 @@ TEST_F(ScreenFades, ALevelsExitTakesTheWholeScreenToBlackBeforeTheScoreScreen) {
 
 TEST_F(ScreenFades, AReplayBringsTheControlsBackWithTheWorld) {
   StartLevel("level01");
-  Hero().ReceiveEnviromentDamage(1e6f, kZero);
-  ASSERT_TRUE(RunUntil([] { return Presses::CanReach(Find("Replay")); }));
-  RunSeconds(0.5f);
-  Tap("Replay");
+  DieAndTapReplay();
   EXPECT_EQ(WatchUntil([] { return false; }, 5), 0);
   EXPECT_TRUE(HudLook::Now().IsFinished());
 }
