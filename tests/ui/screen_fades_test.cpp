@@ -125,11 +125,18 @@ class ScreenFades : public LevelTest {
   }
 };
 
-TEST_F(ScreenFades, ALevelsExitTakesTheWholeScreenToBlackBeforeTheScoreScreen) {
+TEST_F(ScreenFades, ALevelsEndTakesTheWholeScreenToBlackBeforeTheScoreScreen) {
   StartLevel("level01", 2);
   Find("Exit").SetActive(true);
   PutHeroAt("Exit");
   EXPECT_GE(WatchUntil([] { return false; }, 4), 0.99f);
+  EXPECT_EQ(Scenes::CurrentName(), "ScoreScreen");
+
+  // A portal's walk takes the controls away in the open; its fade then leads on.
+  StartLevel("level02", 2);
+  WinFight("Heights/Circle");
+  ASSERT_TRUE(RunUntil([] { return Find("Veils/Fade").IsActive(); }, 20));
+  EXPECT_GE(WatchUntil([] { return false; }, 5), 0.99f);
   EXPECT_EQ(Scenes::CurrentName(), "ScoreScreen");
 }
 
