@@ -6,12 +6,6 @@
 #include "platform/widgets/image.h"
 
 namespace fb {
-namespace {
-
-constexpr float kCoveredAlpha = 0.92f;
-constexpr float kClearAlpha = 0.1f;
-
-}  // namespace
 
 void ScreenFade::Describe(Description& d) {
   d.Field("m_fadeImage", m_fadeImage);
@@ -24,13 +18,15 @@ void ScreenFade::Check(ContentCheck& check) const {
   check.Require(m_speedFade > 0, "m_speedFade must be above 0");
 }
 
+// A veil runs all the way, to black and to clear: stopping short of either end would leave a step of a tenth
+// for the next fade, or for the veil's going, to take in one frame.
 void ScreenFade::EveryFrame() {
   if (m_StartFadeOut) {
     SetAlpha(m_colorFade.a - m_speedFade);
-    if (m_colorFade.a <= kClearAlpha) FadeDoneOut();
+    if (m_colorFade.a <= 0) FadeDoneOut();
   } else if (m_StartFadeIn) {
     SetAlpha(m_colorFade.a + m_speedFade);
-    if (m_colorFade.a >= kCoveredAlpha) FadeDoneIn();
+    if (m_colorFade.a >= 1) FadeDoneIn();
   }
 }
 
@@ -47,11 +43,12 @@ Sequence ScreenFade::FadNext() {
   FadeOut();
 }
 
-// A fade that is to cover goes on from a veil that is already up, rather than uncover the scene for a moment.
+// A fade goes on from a veil that is already up, either way, rather than flash the scene or black for a
+// frame.
 void ScreenFade::Begin(bool covering) {
-  const float from = Object().IsActive() ? m_colorFade.a : 0;
+  const float from = Object().IsActive() ? m_colorFade.a : covering ? 0 : 1;
   Object().SetActive(true);
-  SetAlpha(covering ? from : 1);
+  SetAlpha(from);
   m_StartFadeIn = covering;
   m_StartFadeOut = !covering;
 }

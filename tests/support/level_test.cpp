@@ -27,11 +27,15 @@ void LevelTest::WinFight(std::string_view fight) {
   ASSERT_TRUE(RunUntil(won, 120));
 }
 
-void LevelTest::DieAndReplay() {
+void LevelTest::DieAndTapReplay() {
   Hero().ReceiveEnviromentDamage(1e6f, kZero);
   ASSERT_TRUE(RunUntil([] { return Presses::CanReach(Find("Replay")); }));
   RunSeconds(0.5f);
   Tap("Replay");
+}
+
+void LevelTest::DieAndReplay() {
+  DieAndTapReplay();
   RunSeconds(4);
 }
 

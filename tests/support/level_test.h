@@ -18,6 +18,8 @@ class LevelTest : public FightTest {
   static void PutHeroAt(std::string_view object, const Vec3& offset = kZero);
   /// Walks into the fight, and strikes down all who come.
   void WinFight(std::string_view fight);
+  /// Returns as the finger leaves the death popup's replay button.
+  void DieAndTapReplay();
   void DieAndReplay();
   static bool HasControl();
 };

@@ -78,10 +78,7 @@ class LevelStart : public TouchTest {
   }
   /// A veil lies over the widgets and the sprites too.
   static bool UnderAVeil() { return VeilAlpha() >= 0.92f; }
-  static float WorldCovered() {
-    const GuiManager& overlay = *GuiManager::Instance;
-    return std::max(VeilAlpha(), overlay.Fade->hidden() ? 0 : overlay.currentAlpha);
-  }
+  static float WorldCovered() { return std::max(VeilAlpha(), GuiManager::Instance->Covering()); }
 
   static float ShownAlpha(const SceneObject& widget) {
     float alpha = 1;

@@ -2,6 +2,7 @@
 
 #include "platform/audio/audio_source.h"
 #include "platform/scene/content_check.h"
+#include "platform/widgets/image.h"
 #include "ui/overlay/gui_element_data.h"
 #include "ui/overlay/sprite_changes.h"
 
@@ -13,6 +14,7 @@ void FadingOverlay::Describe(Description& d) {
   d.Field("fadeDuration", fadeDuration);
   d.Field("fadeIntoScene", fadeIntoScene);
   d.Field("alphaColor", alphaColor);
+  d.Field("Veil", Veil);
 }
 
 void FadingOverlay::Check(ContentCheck& check) const {
@@ -35,6 +37,11 @@ void FadingOverlay::SetFadeOut(float level) {
   DrawFade();
 }
 
+float FadingOverlay::Covering() const {
+  const bool drawn = (Veil && Veil->Object().IsActive()) || (Fade && !Fade->hidden());
+  return drawn ? currentAlpha : 0;
+}
+
 void FadingOverlay::AddFade(const AtlasCell& cell) {
   Fade = &DefaultSpriteUI->AddElement({}, {Screen::Width(), Screen::Height()}, GuiDepth::kFade, cell);
   Fade->SetColor(alphaColor.WithAlpha(currentAlpha));
@@ -48,9 +55,14 @@ void FadingOverlay::BeginFade(float duration, float to, float direction) {
 }
 
 void FadingOverlay::DrawFade() {
+  const bool onVeil = Veil && FadesOnVeil();
+  if (Veil) {
+    Veil->color.a = currentAlpha;
+    Veil->Object().SetActive(onVeil && currentAlpha != 0);
+  }
   if (!Fade) return;
   if (const Color color = alphaColor.WithAlpha(currentAlpha); color != Fade->color) Fade->SetColor(color);
-  SetShown(Fade, currentAlpha != 0);
+  SetShown(Fade, !onVeil && currentAlpha != 0);
 }
 
 }  // namespace fb

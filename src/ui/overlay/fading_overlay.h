@@ -6,6 +6,7 @@
 namespace fb {
 
 class AudioSource;
+class Image;
 
 /// A screen of sprites in front of one that covers the scene. Fading in uncovers the scene; a new fade
 /// replaces the running one.
@@ -22,6 +23,8 @@ class FadingOverlay : public Component {
   void FadeOut(float duration, float to = 1) { BeginFade(duration, to, 1); }
   /// At once.
   void SetFadeOut(float level);
+  /// How much of the screen the fade hides as drawn: 0 is clear and 1 black.
+  float Covering() const;
 
   Ref<SpriteUI> DefaultSpriteUI;
   float startAlpha = 1;
@@ -32,10 +35,16 @@ class FadingOverlay : public Component {
   float currentAlpha = 1;
   Color alphaColor;
   Ref<SpriteGameUI> Fade;
+  /// A widget over the screen's other widgets, in a colour of its own. Where one is given it shows the fade
+  /// and the sprite stays hidden, so that a fade to black takes the controls and the rest of the screen with
+  /// the world; without one the sprite lies under every widget.
+  Ref<Image> Veil;
   Ref<AudioSource> Audio;
 
  protected:
   void AddFade(const AtlasCell& cell);
+  /// Whether the veil, where there is one, shows the fade now.
+  virtual bool FadesOnVeil() const { return true; }
 
  private:
   void BeginFade(float duration, float to, float direction);
