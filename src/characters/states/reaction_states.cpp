@@ -3,6 +3,7 @@
 #include "ai/agent.h"
 #include "characters/mathfx.h"
 #include "characters/sets/anim_set.h"
+#include "characters/states/lying_room.h"
 
 namespace fb {
 
@@ -59,11 +60,15 @@ void AnimStateInjuryPhased::Update() {
 }
 
 void AnimStateDeath::Start() {
-  const float length = CrossFade(Set().GetDeathAnim(Action->FromWeapon, Action->DamageType), 0.1f);
+  const std::string_view clip = Set().GetDeathAnim(Action->FromWeapon, Action->DamageType);
+  const float length = CrossFade(clip, 0.1f);
   const Agent* attacker = Action->Attacker.Get();
+  const Vec3 thrown = Transform.Position() + (attacker ? attacker->Forward() : Action->Impuls);
+  const Quat facing = attacker ? LookRotation(-attacker->Forward()) : Transform.Rotation();
+  const Lying lying = RoomToLie(Transform.Position(), thrown, facing, LyingFigure(Owner, clip));
   RotationOk = true;
-  if (attacker) BeginSmoothTurn(-attacker->Forward());
-  BeginSlide(Transform.Position() + (attacker ? attacker->Forward() : Action->Impuls), length * 0.6f);
+  if (attacker || lying.facing != facing) BeginSmoothTurn(lying.facing * kForward);
+  BeginSlide(lying.feet, length * 0.6f);
   Owner.CallLater("SpawnBlood", length);
   Owner.DisableCollisions();
   StandStill(E_MotionType::None);
