@@ -123,11 +123,12 @@ TEST_F(EnemyTest, AKillingBlowThrowsTheBodyAUnitAlongItOntoTheGround) {
   }
 }
 
-/// A killing blow towards a wall, rail or fence; no level is the walled yard.
+/// A killing or felling blow towards a wall, rail or fence; no level is the walled yard.
 struct BlowAtAWall {
   const char* level;
   Vec3 hero;
   Vec3 victim;
+  bool fells = false;
 };
 
 class LyingBodyTest : public LevelTest {
@@ -156,22 +157,30 @@ class LyingBodyTest : public LevelTest {
 TEST_F(LyingBodyTest, ABodyLiesWhollyOnTheNearSideOfWallsRailsAndFences) {
   // Each victim stands 0.7 from the face: of the yard's far wall, level04's east terrace rail, and level01's
   // market fence, also where a barrel and a cask crowd it.
-  const BlowAtAWall cases[] = {{nullptr, {0, 0, 9.5f}, {0, 0, 11.3f}},
-                               {"level04", {-23, 2, 23.5f}, {-21.2f, 2, 23.5f}},
-                               {"level01", {25.5f, 0, 14}, {27.3f, 0, 14}},
-                               {"level01", {25.5f, 0, 17.5f}, {27.3f, 0, 17.5f}}};
-  for (const auto& [level, hero, victim] : cases) {
+  const BlowAtAWall cases[] = {
+      {nullptr, {0, 0, 9.5f}, {0, 0, 11.3f}},       {"level04", {-23, 2, 23.5f}, {-21.2f, 2, 23.5f}},
+      {"level01", {25.5f, 0, 14}, {27.3f, 0, 14}},  {"level01", {25.5f, 0, 17.5f}, {27.3f, 0, 17.5f}},
+      {nullptr, {0, 0, 9.5f}, {0, 0, 11.3f}, true}, {"level04", {-23, 2, 23.5f}, {-21.2f, 2, 23.5f}, true}};
+  for (const auto& [level, hero, victim, fells] : cases) {
     level ? StartLevel(level) : StartFight();
-    const std::string where = fmt::format("{} at z {}", level ? level : "yard", victim.z);
+    const std::string where =
+        fmt::format("{} at z {}{}", level ? level : "yard", victim.z, fells ? ", felled" : "");
     Hero().Object().SetPosition(hero);
     Agent& dying = SpawnDummy(victim);
     Hero().Object().SetForward(Flat(victim - hero));
     RunFrames(3);
     ASSERT_EQ(BeyondWalls(dying), 0) << where;
     const Vec3 start = dying.Position();
-    dying.ReceiveDamage(Hero(), E_WeaponType::Katana, 1e6f, Controller().AnimSet->AttackData[0]);
-    ASSERT_FALSE(dying.IsAlive()) << where;
-    RunSeconds(3);
+    if (fells) {
+      dying.BlackBoard.KnockDown = true;
+      dying.ReceiveKnockDown(Hero(), Normalized(Flat(victim - hero)));
+      ASSERT_TRUE(RunUntil([&] { return dying.BlackBoard.MotionType == E_MotionType::Knockdown; })) << where;
+      RunSeconds(1);
+    } else {
+      dying.ReceiveDamage(Hero(), E_WeaponType::Katana, 1e6f, Controller().AnimSet->AttackData[0]);
+      ASSERT_FALSE(dying.IsAlive()) << where;
+      RunSeconds(3);
+    }
     EXPECT_EQ(BeyondWalls(dying), 0) << where;
     EXPECT_LT(Distance(dying.Position(), start), 1.3f) << where;
     EXPECT_NEAR(dying.Position().y, start.y, 0.1f) << where;

@@ -16,9 +16,9 @@ constexpr float kLyingHeight = 0.3f;
 constexpr float kFlesh = 0.3f;
 /// Metres that a body may fall short of where it stood, before it may turn and lie aside; and then, where
 /// nothing else serves, at its killer's feet.
-constexpr float kBacks[] = {0.5f, 1.2f};
-/// Metres between the places tried along the slide.
-constexpr float kStep = 0.05f;
+constexpr float kShortBack = 0.5f, kLongBack = 1.2f;
+/// Metres between the places tried along the slide. Each costs a cast for every joint.
+constexpr float kStep = 0.1f;
 /// Degrees from the way the blow turns it, and metres aside, in the order tried.
 constexpr float kTurns[] = {0, 45, -45, 90, -90};
 constexpr float kAsides[] = {0, 0.3f, -0.3f, 0.6f, -0.6f};
@@ -35,12 +35,17 @@ bool Fits(const Vec3& from, const Vec3& feet, std::span<const Vec3> figure) {
   return true;
 }
 
-/// Along the slide from `from` to `to` moved to `start`, from its end back to `back` beyond its start.
-std::optional<Vec3> RoomAlong(const Vec3& from, const Vec3& start, const Vec3& to, float back,
+/// Metres along a slide, from the furthest to the nearest place tried.
+struct Stretch {
+  float furthest;
+  float nearest;
+};
+
+/// Along the slide from `from` to `to` moved to `start`.
+std::optional<Vec3> RoomAlong(const Vec3& from, const Vec3& start, const Vec3& to, Stretch stretch,
                               std::span<const Vec3> figure) {
-  const Vec3 way = to - from;
-  const Vec3 along = Normalized(way);
-  for (float t = Length(way); t >= -back; t -= kStep) {
+  const Vec3 along = Normalized(to - from);
+  for (float t = stretch.furthest; t >= stretch.nearest; t -= kStep) {
     if (Fits(from, start + along * t, figure)) return start + along * t;
   }
   return std::nullopt;
@@ -68,11 +73,12 @@ std::vector<Vec3> LyingFigure(Agent& body, std::string_view clip) {
 
 Lying RoomToLie(const Vec3& from, const Vec3& to, const Quat& facing, std::span<const Vec3> figure) {
   const Vec3 aside = Normalized(Cross(to == from ? facing * kForward : to - from, kUp));
-  for (const float back : kBacks) {
+  const Stretch stretches[] = {{Distance(from, to), -kShortBack}, {-kShortBack - kStep, -kLongBack}};
+  for (const Stretch& stretch : stretches) {
     for (const float shift : kAsides) {
       for (const float turn : kTurns) {
         const Quat turned = FromYaw(turn) * facing;
-        if (const auto room = RoomAlong(from, from + aside * shift, to, back, Turned(figure, turned)))
+        if (const auto room = RoomAlong(from, from + aside * shift, to, stretch, Turned(figure, turned)))
           return {*room, turned};
       }
     }

@@ -81,8 +81,12 @@ void AnimStateDeath::Update() {
 
 void AnimStateKnockdown::Start() {
   const float length = Enter(E_State::Start, E_KnockdownState::Down);
-  BeginTurn(Action->Attacker ? DirectionTo(*Action->Attacker) : Transform.Forward(), 500);
-  BeginSlide(Transform.Position() + Action->Impuls, length * 0.4f);
+  const Vec3 facing = Action->Attacker ? DirectionTo(*Action->Attacker) : Transform.Forward();
+  const std::string_view down = Set().GetKnockdowAnim(E_KnockdownState::Down, Board.WeaponSelected);
+  const Vec3 thrown = Transform.Position() + Action->Impuls;
+  const Lying lying = RoomToLie(Transform.Position(), thrown, LookRotation(facing), LyingFigure(Owner, down));
+  BeginTurn(lying.facing * kForward, 500);
+  BeginSlide(lying.feet, length * 0.4f);
   KnockdownEndTime = EndOfStateTime + Action->Time;
   StandStill(E_MotionType::Knockdown);
 }
