@@ -7,6 +7,8 @@
 namespace fb {
 
 inline constexpr LayerMask kGroundLayer{1u << 10};
+/// Walls, rails, fences and the other solid things that nobody walks or lies through.
+inline constexpr LayerMask kWallLayer{1u << 11};
 
 /// The ground between one metre above the position and four below it.
 inline std::optional<RayHit> GroundAt(const Vec3& position) {

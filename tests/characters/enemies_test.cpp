@@ -1,3 +1,4 @@
+#include "ai/ground.h"
 #include "characters/anim_component.h"
 #include "characters/effects/combat_effects_manager.h"
 #include "characters/effects/component_chopped_body.h"
@@ -6,7 +7,11 @@
 #include "game/mission.h"
 #include "game/zones/game_zone_baze.h"
 #include "platform/physics/character_controller.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/model.h"
 #include "support/fight_test.h"
+#include "support/level_test.h"
+#include "support/sights.h"
 #include "ui/play/ui_pause.h"
 
 namespace fb::test {
@@ -100,11 +105,8 @@ TEST_F(EnemyTest, AKnockdownFellsOnlyThoseThatCanFallAndTheyGetUpAgain) {
   EXPECT_TRUE(RunUntil([&] { return !peasant.IsKnockedDown(); }));
 }
 
-TEST_F(EnemyTest, AKillingBlowThrowsTheBodyAUnitAlongItOntoTheGroundButNotThroughAWall) {
-  // The player faces +Z, and the face of the yard's far wall stands at z 12.
-  const float wall = 12;
-  const std::pair<Vec3, Vec3> cases[] = {
-      {kZero, {0, 0, 1.5f}}, {kZero, {0.7f, 0, 1.3f}}, {{0, 0, 10}, {0, 0, 11.1f}}};
+TEST_F(EnemyTest, AKillingBlowThrowsTheBodyAUnitAlongItOntoTheGround) {
+  const std::pair<Vec3, Vec3> cases[] = {{kZero, {0, 0, 1.5f}}, {kZero, {0.7f, 0, 1.3f}}};
   for (const auto& [hero, victim] : cases) {
     StartFight();
     Hero().Object().SetPosition(hero);
@@ -115,10 +117,73 @@ TEST_F(EnemyTest, AKillingBlowThrowsTheBodyAUnitAlongItOntoTheGroundButNotThroug
     Swing(Blow(), &dying);
     ASSERT_FALSE(dying.IsAlive()) << victim.z;
     RunSeconds(3);
-    const float stop = wall - dying.CharacterController->radius - CharacterController::kSkin;
     EXPECT_NEAR(dying.Position().x, start.x, 0.05f) << victim.z;
-    EXPECT_NEAR(dying.Position().z, std::min(start.z + 1, stop), 0.05f) << victim.z;
+    EXPECT_NEAR(dying.Position().z, start.z + 1, 0.05f) << victim.z;
     EXPECT_NEAR(dying.Position().y, CharacterController::kSkin, 0.05f) << victim.z;
+  }
+}
+
+/// A killing or felling blow towards a wall, rail or fence; no level is the walled yard.
+struct BlowAtAWall {
+  const char* level;
+  Vec3 hero;
+  Vec3 victim;
+  bool fells = false;
+};
+
+class LyingBodyTest : public LevelTest {
+ protected:
+  /// Where every corner of the body's skinned meshes is drawn.
+  static std::vector<Vec3> Figure(const Agent& body) {
+    std::vector<Vec3> corners;
+    for (const Ref<MeshRenderer>& renderer : body.Object().GetAllInChildren<MeshRenderer>()) {
+      for (const Model::Part& part : renderer->model->parts) {
+        if (!part.mesh.joints.empty())
+          std::ranges::copy(PosedVertices(*renderer, part.mesh), std::back_inserter(corners));
+      }
+    }
+    return corners;
+  }
+  /// Of the corners, those that a wall, rail or fence parts from the middle of the body as it lies.
+  static int BeyondWalls(const Agent& body) {
+    const Vec3 middle = body.Position() + kUp * 0.3f;
+    const std::vector<Vec3> figure = Figure(body);
+    return static_cast<int>(std::ranges::count_if(figure, [&](const Vec3& corner) {
+      return Physics::Linecast(middle, corner, kWallLayer).has_value();
+    }));
+  }
+};
+
+TEST_F(LyingBodyTest, ABodyLiesWhollyOnTheNearSideOfWallsRailsAndFences) {
+  // Each victim stands 0.7 from the face: of the yard's far wall, level04's east terrace rail, and level01's
+  // market fence, also where a barrel and a cask crowd it.
+  const BlowAtAWall cases[] = {
+      {nullptr, {0, 0, 9.5f}, {0, 0, 11.3f}},       {"level04", {-23, 2, 23.5f}, {-21.2f, 2, 23.5f}},
+      {"level01", {25.5f, 0, 14}, {27.3f, 0, 14}},  {"level01", {25.5f, 0, 17.5f}, {27.3f, 0, 17.5f}},
+      {nullptr, {0, 0, 9.5f}, {0, 0, 11.3f}, true}, {"level04", {-23, 2, 23.5f}, {-21.2f, 2, 23.5f}, true}};
+  for (const auto& [level, hero, victim, fells] : cases) {
+    level ? StartLevel(level) : StartFight();
+    const std::string where =
+        fmt::format("{} at z {}{}", level ? level : "yard", victim.z, fells ? ", felled" : "");
+    Hero().Object().SetPosition(hero);
+    Agent& dying = SpawnDummy(victim);
+    Hero().Object().SetForward(Flat(victim - hero));
+    RunFrames(3);
+    ASSERT_EQ(BeyondWalls(dying), 0) << where;
+    const Vec3 start = dying.Position();
+    if (fells) {
+      dying.BlackBoard.KnockDown = true;
+      dying.ReceiveKnockDown(Hero(), Normalized(Flat(victim - hero)));
+      ASSERT_TRUE(RunUntil([&] { return dying.BlackBoard.MotionType == E_MotionType::Knockdown; })) << where;
+      RunSeconds(1);
+    } else {
+      dying.ReceiveDamage(Hero(), E_WeaponType::Katana, 1e6f, Controller().AnimSet->AttackData[0]);
+      ASSERT_FALSE(dying.IsAlive()) << where;
+      RunSeconds(3);
+    }
+    EXPECT_EQ(BeyondWalls(dying), 0) << where;
+    EXPECT_LT(Distance(dying.Position(), start), 1.3f) << where;
+    EXPECT_NEAR(dying.Position().y, start.y, 0.1f) << where;
   }
 }
 

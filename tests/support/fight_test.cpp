@@ -22,7 +22,10 @@ void FightTest::StartFight(TypePlayer type, std::string_view changes) {
 }
 
 Agent& FightTest::Spawn(E_EnemyType type, const Vec3& position) {
-  SceneObject& spot = Find("EnemySpot");
+  // A level has no spot of its own, and a loose one serves as well.
+  SceneObject loose("EnemySpot");
+  const Ref<SceneObject> own = World::Find("EnemySpot");
+  SceneObject& spot = own ? *own : loose;
   spot.SetPosition(position);
   spot.SetForward(Flat(Hero().Position() - position));
   Agent& enemy = *Mission::Instance->GetHuman(type, spot)->Get<Agent>();

@@ -16,7 +16,7 @@ class FightTest : public TouchTest {
   /// tests/fixtures/fight.yaml. The player neither avoids blows nor strikes critically.
   void StartFight(TypePlayer type = TypePlayer::Samurai, std::string_view changes = {});
 
-  /// Facing the player, as a spawner brings one out.
+  /// Facing the player, as a spawner brings one out; also in one of the game's levels.
   Agent& Spawn(E_EnemyType type, const Vec3& position);
   /// One with plenty of health that does nothing but react to hits.
   Agent& SpawnDummy(const Vec3& position, E_EnemyType type = E_EnemyType::Peasant_Normal);

@@ -9,6 +9,7 @@ void DissolveObject::Describe(Description& d) {
   d.Field("m_Render", m_Render);
   d.Field("dissolveSpeed", dissolveSpeed);
   d.Field("sliceAmount", sliceAmount);
+  d.Field("Collision", Collision);
 }
 
 void DissolveObject::Check(ContentCheck& check) const { check.RequireSet(m_Render, "m_Render"); }
@@ -23,6 +24,7 @@ void DissolveObject::EveryFrame() {
   if (sliceAmount > 0) return;
   dissolve = false;
   m_Done = true;
+  if (Collision) Collision->SetActive(false);
   WhenDissolved();
 }
 

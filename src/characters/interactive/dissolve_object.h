@@ -20,6 +20,8 @@ class DissolveObject : public Component {
   float sliceAmount = 1;
   bool dissolve = false;
   bool m_Done = false;
+  /// Optional: what bars the way, and hides the player from the camera, until the dissolve has ended.
+  Ref<SceneObject> Collision;
 
  protected:
   virtual void WhenDissolved() {}

@@ -3,6 +3,7 @@
 #include "ai/agent.h"
 #include "characters/mathfx.h"
 #include "characters/sets/anim_set.h"
+#include "characters/states/lying_room.h"
 
 namespace fb {
 
@@ -59,11 +60,15 @@ void AnimStateInjuryPhased::Update() {
 }
 
 void AnimStateDeath::Start() {
-  const float length = CrossFade(Set().GetDeathAnim(Action->FromWeapon, Action->DamageType), 0.1f);
+  const std::string_view clip = Set().GetDeathAnim(Action->FromWeapon, Action->DamageType);
+  const float length = CrossFade(clip, 0.1f);
   const Agent* attacker = Action->Attacker.Get();
+  const Vec3 thrown = Transform.Position() + (attacker ? attacker->Forward() : Action->Impuls);
+  const Quat facing = attacker ? LookRotation(-attacker->Forward()) : Transform.Rotation();
+  const Lying lying = RoomToLie(Transform.Position(), thrown, facing, LyingFigure(Owner, clip));
   RotationOk = true;
-  if (attacker) BeginSmoothTurn(-attacker->Forward());
-  BeginSlide(Transform.Position() + (attacker ? attacker->Forward() : Action->Impuls), length * 0.6f);
+  if (attacker || lying.facing != facing) BeginSmoothTurn(lying.facing * kForward);
+  BeginSlide(lying.feet, length * 0.6f);
   Owner.CallLater("SpawnBlood", length);
   Owner.DisableCollisions();
   StandStill(E_MotionType::None);
@@ -76,8 +81,12 @@ void AnimStateDeath::Update() {
 
 void AnimStateKnockdown::Start() {
   const float length = Enter(E_State::Start, E_KnockdownState::Down);
-  BeginTurn(Action->Attacker ? DirectionTo(*Action->Attacker) : Transform.Forward(), 500);
-  BeginSlide(Transform.Position() + Action->Impuls, length * 0.4f);
+  const Vec3 facing = Action->Attacker ? DirectionTo(*Action->Attacker) : Transform.Forward();
+  const std::string_view down = Set().GetKnockdowAnim(E_KnockdownState::Down, Board.WeaponSelected);
+  const Vec3 thrown = Transform.Position() + Action->Impuls;
+  const Lying lying = RoomToLie(Transform.Position(), thrown, LookRotation(facing), LyingFigure(Owner, down));
+  BeginTurn(lying.facing * kForward, 500);
+  BeginSlide(lying.feet, length * 0.4f);
   KnockdownEndTime = EndOfStateTime + Action->Time;
   StandStill(E_MotionType::Knockdown);
 }

@@ -61,6 +61,9 @@ class Animator : public Component {
 
   /// For each bone, from the model's space at rest to its space now. Bones are posed only when asked for.
   std::span<const Mat4> SkinMatrices();
+  /// Where each bone's joint would be in the model's space with that clip alone shown at that time; what is
+  /// shown stays as it is. None for a missing clip.
+  std::vector<Vec3> JointsAt(std::string_view name, float time) const;
 
   /// Requires the clip, and these events in this order.
   void CheckClip(ContentCheck& check, std::string_view name,

@@ -35,12 +35,16 @@ void Pose::MoveTowards(const Pose& other, float share) {
   }
 }
 
-void Pose::WriteSkinMatrices(std::span<const Bone> bones, std::vector<Mat4>& matrices) const {
+void Pose::WriteBoneMatrices(std::span<const Bone> bones, std::vector<Mat4>& matrices) const {
   matrices.resize(bones.size());
   for (std::size_t i = 0; i < bones.size(); ++i) {
     const Mat4 local = Compose(bones_[i].position, bones_[i].rotation, bones_[i].scale);
     matrices[i] = bones[i].parent < 0 ? local : matrices[bones[i].parent] * local;
   }
+}
+
+void Pose::WriteSkinMatrices(std::span<const Bone> bones, std::vector<Mat4>& matrices) const {
+  WriteBoneMatrices(bones, matrices);
   for (std::size_t i = 0; i < bones.size(); ++i) matrices[i] = matrices[i] * bones[i].inverseBind;
 }
 

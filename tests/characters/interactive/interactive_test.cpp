@@ -1,4 +1,7 @@
+#include <functional>
+
 #include "characters/interactive/breakable_object.h"
+#include "characters/interactive/character_move_target_lever.h"
 #include "characters/interactive/dissolve_object.h"
 #include "characters/interactive/interaction_lever.h"
 #include "characters/interactive/lever_open_door.h"
@@ -7,6 +10,7 @@
 #include "characters/interactive/teleport.h"
 #include "characters/interactive/treasure.h"
 #include "platform/animation/animator.h"
+#include "platform/render/highlight.h"
 #include "platform/storage/settings.h"
 #include "support/level_test.h"
 
@@ -23,7 +27,112 @@ class Interactive : public LevelTest {
     RunSeconds(0.5f);
     EXPECT_FALSE(HasControl());
   }
+  void PullLever() {
+    StepUpToLever();
+    Tap("PullLever");
+    ASSERT_TRUE(RunUntil(HasControl, 30));
+  }
+  /// How far beyond it the player gets, set down two metres before it on the side of `from` once it has its
+  /// controls, and running at it for three seconds; less than nothing when it stops short.
+  float RunAt(const SceneObject& barrier, const Vec3& from) {
+    const float side = Dot(from - barrier.Position(), barrier.Forward()) > 0 ? -1.0f : 1.0f;
+    const Vec3 across = Flat(barrier.Forward()) * side;
+    EXPECT_TRUE(RunUntil(HasControl, 30)) << barrier.Path();
+    Hero().Object().SetPosition(barrier.Position() - across * 2.0f);
+    RunFrames(2);
+    PushJoystick({across.x, across.z});
+    RunSeconds(3);
+    ReleaseJoystick();
+    RunFrames(2);
+    return Dot(Hero().Position() - barrier.Position(), across);
+  }
+  /// Whether the player ran up to it and stopped there.
+  bool Bars(const SceneObject& barrier, const Vec3& from) {
+    const float beyond = RunAt(barrier, from);
+    return beyond < 0 && beyond > -0.9f;
+  }
+  bool LetsThrough(const SceneObject& barrier, const Vec3& from) { return RunAt(barrier, from) > 0.5f; }
 };
+
+class EveryLevelsBarriers : public Interactive, public testing::WithParamInterface<const char*> {
+ protected:
+  /// The fights of the zone that is on, where a win leaves the level going on.
+  static std::vector<Ref<SpawnZone>> FightsOn() {
+    std::vector<Ref<SpawnZone>> fights;
+    for (const Ref<SpawnZone>& fight : World::FindAll<SpawnZone>()) {
+      if (fight->Object().IsActive()) fights.push_back(fight);
+    }
+    return fights;
+  }
+  static int Zones() { return static_cast<int>(Mission::Instance->GameZones.size()); }
+};
+
+TEST_P(EveryLevelsBarriers, AFightsBarriersBarTheWayOutUntilItIsWonAndThenOnlyTheWayOn) {
+  StartLevel(GetParam());
+  for (int zone = 0, zones = Zones(); zone < zones; ++zone) {
+    StartLevel(GetParam(), zone);
+    // Enemies strike while the player tries the barriers.
+    Hero().BlackBoard.MaxHealth = 1e6f;
+    Hero().BlackBoard.SetHealth(1e6f);
+    for (const Ref<SpawnZone>& fight : FightsOn()) {
+      const std::string name = fight->Object().Path();
+      const Vec3 yard = fight->Object().Position();
+      PutHeroAt(name);
+      RunSeconds(1);
+      for (const Ref<PadLock>& lock : {fight->LockIn, fight->LockOut}) {
+        if (lock) {
+          EXPECT_TRUE(Bars(lock->Object(), yard)) << name << " " << lock->Object().name;
+        }
+      }
+      if (fight->m_LastRoundLever != TypeLever::None) continue;
+      WinFight(name);
+      RunSeconds(3);
+      if (fight->LockIn) {
+        EXPECT_TRUE(Bars(fight->LockIn->Object(), yard)) << name;
+      }
+      if (fight->LockOut) {
+        EXPECT_TRUE(LetsThrough(fight->LockOut->Object(), yard)) << name;
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, EveryLevelsBarriers,
+                         testing::Values("level01", "level02", "level03", "level04", "level05", "level06",
+                                         "level07", "tutorial"));
+
+/// A barrier that a lever, or the zone behind it, opens.
+struct Shut {
+  const char* level;
+  int zone;
+  /// Won first.
+  const char* fight;
+  const char* barrier;
+  std::function<void()> open;
+};
+
+TEST_F(Interactive, ABarrierDoorOrGateBarsTheWayUntilItsLeverHasRun) {
+  const Shut cases[] = {
+      {"level02", 0, "Hermitage", "Seal", [this] { PullLever(); }},
+      {"level03", 0, nullptr, "Door", [this] { PullLever(); }},
+      {"level01", 0, nullptr, "Boom", [] { Mission::Instance->UnlockNextGameZone(); }},
+      {"tutorial", 1, nullptr, "Gate",
+       [this] {
+         PutHeroAt("HandLever", {0, 0, -1.5f});
+         RunSeconds(0.2f);
+         Tap("UseLever");
+         RunSeconds(3);
+       }},
+  };
+  for (const auto& [level, zone, fight, barrier, open] : cases) {
+    StartLevel(level, zone);
+    if (fight) WinFight(fight);
+    const Vec3 near = Find(barrier).TransformPoint({0, 0, -2});
+    EXPECT_TRUE(Bars(Find(barrier), near)) << barrier;
+    open();
+    EXPECT_TRUE(LetsThrough(Find(barrier), near)) << barrier;
+  }
+}
 
 TEST_F(Interactive, ABarrierOpensAfterItsClipOrSoundAndAlsoWithNeither) {
   const std::pair<const char*, float> cases[] = {
@@ -101,6 +210,19 @@ TEST_F(Interactive, ALeverWorksAndGivesControlBackWhenAnotherClipReplacesThePull
   Hero().Object().Get<Animator>()->Play("idle");
   EXPECT_TRUE(RunUntil(HasControl));
   EXPECT_TRUE(Get<DissolveObject>("Seal").m_Done);
+}
+
+TEST_F(Interactive, TheSealHidesThePlayerFromTheCameraUntilItHasDissolved) {
+  StartLevel("level02");
+  WinFight("Hermitage");
+  const auto outlinedBehindTheSeal = [this] {
+    Hero().Object().SetPosition(Find("Seal").TransformPoint({0, 0, 2}));
+    RunSeconds(2);
+    return Controller().m_HightEffect->IsEnabled();
+  };
+  EXPECT_TRUE(outlinedBehindTheSeal());
+  PullLever();
+  EXPECT_FALSE(outlinedBehindTheSeal());
 }
 
 TEST_F(Interactive, ADeathAtTheDoorLeverLeavesItThereToPull) {

@@ -61,11 +61,22 @@ void Dresser::Block(const Prop& prop, const Vec3& foot, const Quat& turn, const 
   }
 }
 
+void Dresser::BlockApart(const Prop& prop, const PlacedProp& placement, const Vec3& foot) {
+  const Vec3 scale(placement.scale);
+  const Mat4 placed = Compose(foot, placement.turn, scale);
+  std::vector<SightBox>& boxes = apart_[placement.apart];
+  for (const Box& piece : prop.pieces) {
+    if (BlocksSight(terrain_, piece.Transformed(placed)))
+      boxes.push_back({piece.center * scale, piece.size * scale, 0});
+  }
+}
+
 void Dresser::Place(const PlacedProp& placement) {
   const Prop& prop = PropOf(placement.prop);
   const Vec3 foot = terrain_.FootOf(placement);
-  Stand(prop, foot, placement.turn, Vec3(placement.scale));
   taken_.emplace_back(OnMap(foot), prop.radius * placement.scale * 0.8f);
+  if (!placement.apart.empty()) return BlockApart(prop, placement, foot);
+  Stand(prop, foot, placement.turn, Vec3(placement.scale));
 }
 
 void Dresser::Line(const Wall& wall, const Border& border) {

@@ -18,6 +18,8 @@ class Dresser {
   Triangles Dress(const std::vector<Wall>& walls);
   /// Of the pieces that could hide a fighter from the camera, once dressed.
   const std::vector<SightBox>& SightBoxes() const { return sight_; }
+  /// Of each prop that stands apart, by its name: in its own axes.
+  const std::map<std::string, std::vector<SightBox>>& ApartSightBoxes() const { return apart_; }
 
  private:
   struct Prop {
@@ -30,6 +32,7 @@ class Dresser {
   const Prop& PropOf(const Data& shape);
   void Stand(const Prop& prop, const Vec3& foot, const Quat& turn, const Vec3& scale);
   void Block(const Prop& prop, const Vec3& foot, const Quat& turn, const Vec3& scale);
+  void BlockApart(const Prop& prop, const PlacedProp& placement, const Vec3& foot);
   void Place(const PlacedProp& placement);
   void Line(const Wall& wall, const Border& border);
   void Strew(const Scatter& scatter);
@@ -44,6 +47,7 @@ class Dresser {
   RandomSource random_;
   Triangles faces_;
   std::vector<SightBox> sight_;
+  std::map<std::string, std::vector<SightBox>> apart_;
 };
 
 }  // namespace fb::bake

@@ -30,6 +30,12 @@ void AddModel(Job& job, Data& objects, const std::string& material, const Triang
   renderer.Set("material", Data("materials/" + material));
 }
 
+void WriteApart(Job& job, const std::string& name, const std::vector<SightBox>& sight) {
+  Data apart;
+  AddSightBoxes(apart.Set("children", Data(Data::Kind::Map)), sight);
+  job.Write(job.Stem() + '_' + name + ".object.json", apart.ToJson());
+}
+
 }  // namespace
 
 void BakePlace(Job& job) {
@@ -49,6 +55,7 @@ void BakePlace(Job& job) {
   AddModel(job, objects, "water", terrain.Water(), 2 * plan.patch);
   AddModel(job, objects, "shadow", shadows.Outline(), 2 * plan.patch);
   job.Write(job.Stem() + ".object.json", place.ToJson());
+  for (const auto& [name, sight] : dresser.ApartSightBoxes()) WriteApart(job, name, sight);
 }
 
 }  // namespace fb::bake

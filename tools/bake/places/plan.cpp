@@ -53,6 +53,7 @@ void PlacedProp::Describe(Description& d) {
   d.Field("scale", scale);
   d.Field("solid", solid);
   d.Field("carries", carries);
+  d.Field("apart", apart);
 }
 
 void Plan::Describe(Description& d) {

@@ -100,6 +100,10 @@ struct PlacedProp {
   Vec2 solid{};
   /// An object that stands with it: its light, its flames.
   Data carries;
+  /// For a prop that a scene shows itself and takes away, such as a seal that dissolves: it is left out of
+  /// the scenery and its shadows, and its sight boxes make an object of their own, `<place>_<apart>`, in the
+  /// prop's own axes, for the scene to insert where it stands the prop.
+  std::string apart;
 };
 
 struct Plan {

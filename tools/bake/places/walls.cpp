@@ -81,10 +81,13 @@ Data BuildColliders(const Plan& plan, const Terrain& terrain, const std::vector<
   for (const PlacedProp& placed : plan.props) {
     AddProp(objects, placed, terrain.FootOf(placed));
   }
-  // Volumes that nobody bumps into: only the camera's line of sight meets them.
+  AddSightBoxes(objects, sight);
+  return objects;
+}
+
+void AddSightBoxes(Data& objects, const std::vector<SightBox>& sight) {
   for (const SightBox& box : sight)
     AddBox(objects, "Sight", kSightLayer, box.center, {0, box.yaw, 0}, box.size, true);
-  return objects;
 }
 
 }  // namespace fb::bake
