@@ -46,6 +46,11 @@ std::optional<Display> OpenDisplay(DisplayMode mode) {
   return std::optional<Display>(std::in_place, mode == DisplayMode::Window);
 }
 
+Mixer::Outlet Outlet(const EngineOptions& options) {
+  if (options.recordSound) return Mixer::Outlet::Memory;
+  return options.sound ? Mixer::Outlet::Device : Mixer::Outlet::None;
+}
+
 }  // namespace
 
 /// In the order in which they start.
@@ -54,7 +59,7 @@ struct Engine::Systems {
       : run(options),
         settings(options.device.dataDirectory),
         display(OpenDisplay(options.display)),
-        mixer(options.sound ? Mixer::Outlet::Device : Mixer::Outlet::None) {}
+        mixer(Outlet(options)) {}
 
   RunState run;
   SettingsStore settings;

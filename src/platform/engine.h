@@ -19,6 +19,8 @@ struct EngineOptions {
   DeviceFacts device;
   DisplayMode display = DisplayMode::None;
   bool sound = false;
+  /// Mixes into memory, for `Mixer::Record`, in place of a device.
+  bool recordSound = false;
   std::uint64_t seed = 1;
   /// Each "Type.field=value".
   std::vector<std::string> overrides;

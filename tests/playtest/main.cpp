@@ -28,6 +28,7 @@ void DeclareOptions(CLI::App& app, Plan& plan) {
       app.add_option("--data-dir", plan.dataDirectory, "An empty folder in which to leave the saves");
   app.add_option("--minutes", plan.minutes, "Limit in game time");
   app.add_option("--shots", plan.shots, "Draw, and save a picture of every fight and screen here");
+  app.add_option("--record", plan.record, "Mix the sound into this wave file, a frame at a time");
   app.add_option("--chapter", plan.chapter, "story: only this chapter, from the world map")
       ->check(CLI::Range(1, 7));
   app.add_flag("--mishaps", plan.mishaps,

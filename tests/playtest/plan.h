@@ -20,6 +20,8 @@ struct Plan {
   float minutes = 180;
   /// Empty draws nothing.
   std::filesystem::path shots;
+  /// Empty mixes no sound.
+  std::filesystem::path record;
   /// 1 to 7 plays that chapter from the world map; 0 plays the whole story.
   int chapter = 0;
   /// Dies once in every zone, and once quits and resumes.

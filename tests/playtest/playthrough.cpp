@@ -54,7 +54,9 @@ Playthrough::Playthrough(const Plan& asked, bool draw)
     : plan(asked),
       whim(asked.seed),
       draw_(draw),
-      listener_([this](LogLevel level, std::string_view) { errors_ += level >= LogLevel::Error; }) {}
+      listener_([this](LogLevel level, std::string_view) { errors_ += level >= LogLevel::Error; }) {
+  if (!plan.record.empty()) recording_.emplace(plan.record);
+}
 
 void Playthrough::Launch(const std::string& scene) {
   EngineOptions options;
@@ -62,6 +64,7 @@ void Playthrough::Launch(const std::string& scene) {
   options.device.storageDirectory = test::ContentBuildFolder() / "storage";
   options.display = draw_ ? DisplayMode::Offscreen : DisplayMode::None;
   options.seed = plan.seed;
+  options.recordSound = recording_.has_value();
   engine_.emplace(options);
   scene.empty() ? EnterFirstScene() : EnterSceneDirectly(scene);
   FollowScene();
@@ -79,6 +82,7 @@ void Playthrough::Step() {
   const auto start = std::chrono::steady_clock::now();
   engine_->Step(draw);
   const std::chrono::duration<float, std::micro> taken = std::chrono::steady_clock::now() - start;
+  if (recording_) recording_->TakeFrame();
   if (!draw) stepMicroseconds_.push_back(taken.count());
   ++frames_;
   FollowScene();

@@ -11,6 +11,7 @@
 #include "platform/engine.h"
 #include "platform/math/random.h"
 #include "playtest/plan.h"
+#include "playtest/sound_recording.h"
 
 namespace fb::playtest {
 
@@ -58,6 +59,7 @@ class Playthrough {
   const bool draw_;
   LogListener listener_;
   std::optional<Engine> engine_;
+  std::optional<SoundRecording> recording_;
   std::vector<std::string> scenes_;
   std::vector<float> stepMicroseconds_;
   std::set<std::string> pictured_;

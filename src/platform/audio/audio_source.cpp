@@ -23,6 +23,13 @@ void AudioSource::WhenEnabled() {
   if (autoPlay) Play();
 }
 
+void AudioSource::WhenDisabled() {
+  if (!IsLeavingWithScene()) return Stop();
+  Mixer::LetGo(*this);
+  playing_ = false;
+  oneShotsLeft_ = 0;
+}
+
 void AudioSource::PlayDelayed(float seconds) {
   Mixer::Stop(*this, false);
   playing_ = clip && IsLive();

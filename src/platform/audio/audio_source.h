@@ -13,7 +13,9 @@ class AudioSource : public Component {
 
   void Describe(Description& d) override;
   void WhenEnabled() override;
-  void WhenDisabled() override { Stop(); }
+  /// A source that leaves with its scene lets its one-shots end, so that the click of the button that left
+  /// is heard whole.
+  void WhenDisabled() override;
   void Animate() override;
 
   void Play() { PlayDelayed(0); }

@@ -4,6 +4,7 @@
 #include <AL/alext.h>
 
 #include <algorithm>
+#include <chrono>
 #include <map>
 
 #include "platform/audio/voice.h"
@@ -54,15 +55,33 @@ struct Mixer::Output {
     return entry->second;
   }
 
-  /// When all are busy, a source's own clip takes the place of a one-shot. Null when there is none to take.
+  /// When all are busy, a source's own clip takes the place of a fading voice or else of a one-shot. Null
+  /// when there is none to take.
   Voice* FreeVoice(bool isMain) {
     auto voice = std::ranges::find_if_not(voices, &Voice::IsBusy);
+    if (voice == voices.end() && isMain) voice = std::ranges::find_if(voices, &Voice::IsFading);
     if (voice == voices.end() && isMain)
       voice = std::ranges::find_if(voices, [](const Voice& busy) { return !busy.From().isMain; });
     return voice == voices.end() ? nullptr : &*voice;
   }
 
+  /// Seconds of sound mixed: what has been recorded, or the time that the device has played.
+  double Now() const {
+    if (recorded) return static_cast<double>(*recorded) / kRecordingRate;
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - opened).count();
+  }
+
+  template <class Act>
+  void ForVoicesOf(const AudioSource& source, Act act) {
+    for (Voice& voice : voices) {
+      if (voice.From().source == &source) act(voice);
+    }
+  }
+
   std::unique_ptr<SoundDevice> device;
+  /// Samples; only when it mixes into memory.
+  std::optional<long> recorded;
+  std::chrono::steady_clock::time_point opened = std::chrono::steady_clock::now();
   std::map<std::string, SoundBuffer> buffers;
   std::array<Voice, 32> voices;
 };
@@ -71,6 +90,7 @@ Mixer::Mixer(Outlet outlet) {
   AudioListener::volume = AudioListener::musicVolume = 1;
   auto device = outlet == Outlet::None ? nullptr : std::make_unique<SoundDevice>(outlet);
   if (device && device->context) owned_ = std::make_unique<Output>(std::move(device));
+  if (owned_ && outlet == Outlet::Memory) owned_->recorded = 0;
   output_ = owned_.get();
 }
 
@@ -85,19 +105,30 @@ void Mixer::Start(const Asset<AudioClip>& clip, AudioSource* source, bool isMain
 
 void Mixer::Stop(const AudioSource& source, bool oneShotsToo) {
   if (!output_) return;
-  for (Voice& voice : output_->voices) {
-    if (voice.From().source == &source && (voice.From().isMain || oneShotsToo)) voice.Stop();
-  }
+  const double now = output_->Now();
+  output_->ForVoicesOf(source, [&](Voice& voice) {
+    if (voice.From().isMain || oneShotsToo) voice.FadeOut(now);
+  });
+}
+
+void Mixer::LetGo(const AudioSource& source) {
+  if (!output_) return;
+  const double now = output_->Now();
+  output_->ForVoicesOf(source,
+                       [&](Voice& voice) { voice.From().isMain ? voice.FadeOut(now) : voice.PlayOut(); });
 }
 
 void Mixer::Update() {
   if (!output_) return;
-  for (Voice& voice : output_->voices) voice.Update();
+  const double now = output_->Now();
+  for (Voice& voice : output_->voices) voice.Update(now);
 }
 
 std::vector<float> Mixer::Record(int samples) {
   std::vector<float> mixed(samples);
-  if (output_) alcRenderSamplesSOFT(output_->device->device, mixed.data(), samples);
+  if (!output_ || !output_->recorded) return mixed;
+  alcRenderSamplesSOFT(output_->device->device, mixed.data(), samples);
+  *output_->recorded += samples;
   return mixed;
 }
 

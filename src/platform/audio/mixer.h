@@ -19,7 +19,10 @@ class Mixer {
 
   /// `isMain` marks the source's own clip, as against a one-shot. Without a source it sounds from `position`.
   static void Start(const Asset<AudioClip>& clip, AudioSource* source, bool isMain, const Vec3& position);
+  /// Every voice that it stops fades out over a few milliseconds.
   static void Stop(const AudioSource& source, bool oneShotsToo);
+  /// For a source that is going: its own clip fades out, its one-shots sound to their end.
+  static void LetGo(const AudioSource& source);
   /// Once a frame: brings volumes, pitches and places up to date.
   static void Update();
   /// Mixes the next samples, in mono.

@@ -11,6 +11,9 @@ namespace {
 /// The camera stands about ten units from the fight; sounds are at full strength up to there.
 constexpr float kFullUpTo = 12, kSilentFrom = 24;
 constexpr std::size_t kChunkFrames = 8192;
+/// Seconds that a fading voice is kept. The device ramps a change of volume over its next mixing step, which
+/// lasts up to about 25 ms and may lie a step ahead; stopped sooner, the voice would still be cut.
+constexpr double kFadeKept = 0.06;
 
 int Ask(unsigned voice, ALenum what) {
   ALint answer = 0;
@@ -40,7 +43,7 @@ Voice::~Voice() { alDeleteSources(1, &name_); }
 bool Voice::IsSounding() const { return Ask(name_, AL_SOURCE_STATE) == AL_PLAYING; }
 
 void Voice::Play(const SoundBuffer& whole, const Origin& origin) {
-  Stop();
+  Halt();
   origin_ = origin;
   alSourcei(name_, AL_BUFFER, static_cast<ALint>(whole.Name()));
   FollowOrigin();
@@ -48,28 +51,54 @@ void Voice::Play(const SoundBuffer& whole, const Origin& origin) {
 }
 
 void Voice::Stream(const Asset<AudioClip>& clip, const Origin& origin) {
-  Stop();
+  Halt();
   origin_ = origin;
   streamed_ = clip;
   stream_.emplace(clip->Encoded());
-  Update();
+  Update(0);
 }
 
-void Voice::Stop() {
-  alSourceStop(name_);
-  alSourcei(name_, AL_BUFFER, 0);
-  stream_.reset();
-  streamed_.reset();
-  origin_ = {};
+void Voice::FadeOut(double now) {
+  if (IsFading()) return;
+  if (!IsBusy()) return Halt();
+  LeaveSource(0);
+  fadedAt_ = now + kFadeKept;
+  FollowOrigin();
 }
 
-void Voice::Update() {
+void Voice::PlayOut() {
+  if (IsBusy() && !IsFading()) LeaveSource(Gain());
+}
+
+void Voice::Update(double now) {
+  if (IsFading() && now >= fadedAt_) Halt();
   if (!IsBusy()) return;
   FollowOrigin();
   if (stream_) KeepStreaming();
 }
 
+void Voice::LeaveSource(float gain) {
+  held_ = Held{gain, Loops()};
+  origin_ = {};
+}
+
+void Voice::Halt() {
+  alSourceStop(name_);
+  alSourcei(name_, AL_BUFFER, 0);
+  stream_.reset();
+  streamed_.reset();
+  origin_ = {};
+  held_.reset();
+  fadedAt_ = -1;
+}
+
+bool Voice::Loops() const {
+  if (held_) return held_->loops;
+  return origin_.isMain && origin_.source && origin_.source->loop;
+}
+
 float Voice::Gain() const {
+  if (held_) return held_->gain;
   const AudioSource* source = origin_.source.Get();
   if (!source) return AudioListener::volume * Nearness(origin_.position);
   return AudioListener::volume * source->volume * (source->music ? AudioListener::musicVolume : 1) *
@@ -95,7 +124,7 @@ void Voice::KeepStreaming() {
     const ALuint name = chunk.Name();
     alSourceQueueBuffers(name_, 1, &name);
   }
-  if (Ask(name_, AL_BUFFERS_QUEUED) == 0) return Stop();
+  if (Ask(name_, AL_BUFFERS_QUEUED) == 0) return Halt();
   // At the start, and after a frame so long that it has run dry.
   if (!IsSounding()) alSourcePlay(name_);
 }

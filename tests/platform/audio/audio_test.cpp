@@ -1,4 +1,5 @@
 #include <cmath>
+#include <functional>
 #include <numeric>
 
 #include "platform/audio/mixer.h"
@@ -6,6 +7,9 @@
 
 namespace fb::test {
 namespace {
+
+/// Samples. It does not divide a frame's samples, so that frames end in mid-wave, where a cut is heard.
+constexpr int kPeriod = 40;
 
 /// A steady tone, as a 16-bit wave file.
 Asset<AudioClip> Tone(float seconds) {
@@ -15,12 +19,25 @@ Asset<AudioClip> Tone(float seconds) {
   constexpr int kRate = Mixer::kRecordingRate;
   std::string samples;
   for (int i = 0; i < seconds * kRate; ++i)
-    samples += word(std::lround(8000 * std::sin(i % 49 * 2 * kPi / 49)), 2);
+    samples += word(std::lround(8000 * std::sin(i % kPeriod * 2 * kPi / kPeriod)), 2);
   const std::string chunks = "WAVEfmt " + word(16, 4) + word(1, 2) + word(1, 2) + word(kRate, 4) +
                              word(2 * kRate, 4) + word(2, 2) + word(16, 2) + "data" +
                              word(samples.size(), 4) + samples;
   return std::make_shared<AudioClip>(fmt::format("tone {}", seconds),
                                      "RIFF" + word(chunks.size(), 4) + chunks);
+}
+
+/// The largest change from one sample to the next. A wave that is cut jumps by as much as its height.
+float LargestStep(const std::vector<float>& samples) {
+  float largest = 0;
+  for (std::size_t i = 1; i < samples.size(); ++i)
+    largest = std::max(largest, std::abs(samples[i] - samples[i - 1]));
+  return largest;
+}
+
+float Loudness(std::span<const float> samples) {
+  return std::sqrt(std::inner_product(samples.begin(), samples.end(), samples.begin(), 0.0f) /
+                   samples.size());
 }
 
 class AudioTest : public EngineTest {
@@ -33,12 +50,18 @@ class AudioTest : public EngineTest {
 
   static AudioSource& Bell() { return Get<AudioSource>("Bell"); }
 
-  /// The loudness of the next frame.
-  float Hear() {
-    RunFrames();
-    const std::vector<float> mixed = Mixer::Record(Mixer::kRecordingRate / Time::kFramesPerSecond);
-    return std::sqrt(std::inner_product(mixed.begin(), mixed.end(), mixed.begin(), 0.0f) / mixed.size());
+  /// What the next frames sound like.
+  std::vector<float> Listen(float seconds) {
+    std::vector<float> heard;
+    for (int i = 0; i < seconds * Time::kFramesPerSecond; ++i) {
+      RunFrames();
+      const std::vector<float> mixed = Mixer::Record(Mixer::kRecordingRate / Time::kFramesPerSecond);
+      heard.insert(heard.end(), mixed.begin(), mixed.end());
+    }
+    return heard;
   }
+  /// The loudness of the next frame.
+  float Hear() { return fb::test::Loudness(Listen(Time::kUnscaledDelta)); }
   /// After a frame in which a change of volume settles.
   float Loudness() { return Hear(), Hear(); }
   float SecondsHeardIn(float seconds) {
@@ -80,6 +103,59 @@ TEST_F(AudioTest, ShortAndStreamedClipsAreHeardForTheirLengthOrWithoutAGap) {
     Bell().Stop();
     EXPECT_LT(SecondsHeardIn(0.5f), 0.04f);
   }
+}
+
+/// After a stop the wave falls to silence no faster than it swings while it plays: its first millisecond is
+/// nearly as loud as before. It is gone in a tenth of a second.
+void ExpectFadedOut(const std::vector<float>& steady, const std::vector<float>& stopped) {
+  ASSERT_GT(LargestStep(steady), 0.03f);
+  std::vector<float> across = {steady.back()};
+  across.insert(across.end(), stopped.begin(), stopped.end());
+  EXPECT_LE(LargestStep(across), 1.05f * LargestStep(steady));
+  EXPECT_GT(Loudness(std::span(stopped).first(Mixer::kRecordingRate / 1000)), 0.8f * Loudness(steady));
+  EXPECT_LT(Loudness(std::span(stopped).last(Mixer::kRecordingRate / 10)), 1e-4f);
+}
+
+TEST_F(AudioTest, EveryStopFadesTheVoiceOutWithoutAStep) {
+  const Mixer mixer(Mixer::Outlet::Memory);
+  struct Case {
+    std::string_view name;
+    float seconds;
+    bool oneShot;
+    std::function<void()> stop;
+  };
+  const Case cases[] = {
+      {"stopped", 3, false, [] { Bell().Stop(); }},
+      {"streamed and stopped", 6, false, [] { Bell().Stop(); }},
+      {"a one-shot stopped", 3, true, [] { Bell().Stop(); }},
+      {"switched off", 3, false, [] { Find("Bell").SetActive(false); }},
+      {"started again later", 3, false, [] { Bell().PlayDelayed(1); }},
+  };
+  for (const Case& stop : cases) {
+    SCOPED_TRACE(stop.name);
+    Find("Bell").SetActive(true);
+    Bell().clip = Tone(stop.seconds);
+    stop.oneShot ? Bell().PlayOneShot(Bell().clip) : Bell().Play();
+    Listen(0.4f);
+    const std::vector<float> steady = Listen(0.1f);
+    stop.stop();
+    ExpectFadedOut(steady, Listen(0.2f));
+  }
+}
+
+TEST_F(AudioTest, ASceneChangeFadesItsSoundsOutButTheClickThatLeftIt) {
+  const Mixer mixer(Mixer::Outlet::Memory);
+  AddDocument("scenes/test.scene", "{Ear: {AudioListener: {}}, Bell: {AudioSource: {}}}");
+  Bell().clip = Tone(6);
+  Bell().loop = true;
+  Bell().Play();
+  Listen(0.5f);
+  const std::vector<float> steady = Listen(0.1f);
+  Scenes::Load("test");
+  ExpectFadedOut(steady, Listen(0.2f));
+  Bell().PlayOneShot(Tone(0.3f));
+  Scenes::Load("test");
+  EXPECT_NEAR(SecondsHeardIn(1), 0.3f, 0.04f);
 }
 
 TEST_F(AudioTest, MusicGoesOnAfterAFrameThatOutlastsItsBuffers) {
