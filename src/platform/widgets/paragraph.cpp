@@ -190,7 +190,7 @@ std::vector<std::size_t> Paragraph::Openings(std::size_t first, std::size_t end)
 Paragraph::Cost Paragraph::LineCost(std::span<const std::size_t> openings, std::size_t from, std::size_t to,
                                     bool last) const {
   const float width = InkedWidth(openings[from], openings[to]), room = box_.x - width;
-  const float charge = last ? 0 : BreakCharge(openings[to]);
+  const float charge = last ? 0 : BreakCharge(openings, to);
   return {std::max(0.0f, -room), 1, IsLone(openings, from, to) ? 1 : 0,
           room * room + charge * style_.size * style_.size};
 }
@@ -203,11 +203,14 @@ bool Paragraph::IsLone(std::span<const std::size_t> openings, std::size_t from, 
   return to - from == 1 || (to - from == 2 && isHan(from) && isHan(from + 1));
 }
 
-// A number is read with the word before it, and a list of numbers as one: "keys 1, 2 and 3".
-float Paragraph::BreakCharge(std::size_t piece) const {
-  std::string_view next = pieces_[piece].text;
+// A number is read with the word before it, and a list of numbers as one: "keys 1, 2 and 3". A line that
+// starts with the last word of a clause cuts that word off from its own; in Chinese the character before a
+// comma ends a word, which is most often two characters long.
+float Paragraph::BreakCharge(std::span<const std::size_t> openings, std::size_t to) const {
+  std::string_view next = pieces_[openings[to]].text;
   if (IsDigit(TakeLetter(next))) return 2 * kMidPhraseCharge;
-  return PausesBefore(piece) ? 0 : kMidPhraseCharge;
+  const bool strandsClauseEnd = to + 2 < openings.size() && PausesBefore(openings[to + 1]);
+  return (PausesBefore(openings[to]) ? 0 : kMidPhraseCharge) + (strandsClauseEnd ? kMidPhraseCharge : 0);
 }
 
 bool Paragraph::PausesBefore(std::size_t piece) const {

@@ -54,8 +54,8 @@ class Paragraph {
   Cost LineCost(std::span<const std::size_t> openings, std::size_t from, std::size_t to, bool last) const;
   /// Whether the line from opening `from` to opening `to` reads as one word.
   bool IsLone(std::span<const std::size_t> openings, std::size_t from, std::size_t to) const;
-  /// In square ems, what a line that starts at the piece adds to the unevenness of the lines.
-  float BreakCharge(std::size_t piece) const;
+  /// In square ems, what a line that starts at opening `to` adds to the unevenness of the lines.
+  float BreakCharge(std::span<const std::size_t> openings, std::size_t to) const;
   /// Whether the text pauses before the piece: after a stop, a comma, a dash and the like.
   bool PausesBefore(std::size_t piece) const;
   float InkedWidth(std::size_t first, std::size_t end) const;

@@ -49,8 +49,12 @@ TEST(Paragraph, BalancesItsLinesAndLeavesNoLoneWordThatABreakCanAvoid) {
       {"Пробел — рычаги и сундуки. Esc — пауза.", "Пробел — рычаги",
        "Пробел — рычаги|и сундуки.|Esc — пауза.|"},
       {"Победы дают опыт, а каждый уровень — силу.", "Победы дают опыт,",
-       "Победы дают|опыт, а каждый|уровень — силу.|"},
+       "Победы дают опыт,|а каждый|уровень — силу.|"},
       {"Giờ hãy chạm vào ô vũ khí.", "Giờ hãy chạm vào ô vũ", "Giờ hãy chạm|vào ô vũ khí.|"},
+      // The word before a comma, and in Chinese the character before it, does not start a line by itself.
+      {"Giữ các phím mũi tên, hoặc kéo cần bằng chuột.", "mũi tên, hoặc kéo",
+       "Giữ các phím|mũi tên, hoặc kéo|cần bằng chuột.|"},
+      {"金币可用于锻造装备，但可能失败。", "金币可用于锻造装备", "金币可用于锻造|装备，但可能失败。|"},
       {"माउस उंगली का काम करता है।", "माउस उंगली का काम करता", "माउस उंगली का|काम करता है।|"},
       {"看到敌人出招？翻滚躲开。", "看到敌人出招？翻滚", "看到敌人出招？|翻滚躲开。|"},
       {"很好！穿上其余装备，然后返回开始游戏。", "很好！穿上其余装备，然后返回开始游",
