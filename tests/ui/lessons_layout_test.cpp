@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 
+#include "platform/widgets/localization.h"
 #include "platform/widgets/presses.h"
+#include "platform/widgets/text.h"
 #include "support/level_test.h"
 #include "support/sights.h"
 
@@ -33,9 +35,34 @@ std::vector<std::string> LessonsOn() {
   return on;
 }
 
+/// The one card shown lies whole on the screen, over nothing that the player must see.
+void ExpectOneCardClear(const IVec2& screen, const SceneObject& hero) {
+  const std::vector<std::string> on = LessonsOn();
+  ASSERT_EQ(on.size(), 1u);
+  const Rect paper = Presses::ScreenRect(*World::Find(on.front() + "/Card/Paper"));
+  EXPECT_TRUE(IsWhollyOn(paper, screen)) << on.front() << " is cut";
+  EXPECT_FALSE(Overlap(paper, WatchedMiddle(screen))) << on.front() << " covers the middle";
+  for (const Sight& sight : SightsOnScreen(*World::Find(on.front() + "/Card"), &hero)) {
+    EXPECT_FALSE(Overlap(paper, sight.rect)) << on.front() << " covers " << sight.what;
+  }
+}
+
+void ExpectLessonsFitInEveryLanguage() {
+  for (const char* lesson : kLessons) World::Find(fmt::format("{}/Card", lesson))->SetActive(true);
+  for (const std::string_view language : Localization::kLanguages) {
+    Localization::SetCurrentLanguage(language);
+    for (const char* lesson : kLessons) {
+      const Ref<Text> words = World::Find(fmt::format("{}/Card/Paper/Words", lesson))->Get<Text>();
+      EXPECT_FALSE(words->Overflows() || words->LacksGlyph()) << words->Shown();
+    }
+  }
+  Localization::SetCurrentLanguage("English");
+  for (const char* lesson : kLessons) World::Find(fmt::format("{}/Card", lesson))->SetActive(false);
+}
+
 // All along the courtyard's way, and across it, one lesson is on, and its card lies whole on the screen over
 // nothing that the player must see: the controls, the portrait and wallet, the saving notice, the fighter and
-// the middle. The hand that works the lever covers none of the controls.
+// the middle; its words fit in every language. The hand that works the lever covers none of the controls.
 TEST_F(LessonsLayout, OneCardAtATimeReadsWholeAndCoversNothing) {
   for (const IVec2 screen : {IVec2(1280, 720), IVec2(1600, 720), IVec2(1024, 768)}) {
     options.device.screenSize = screen;
@@ -47,20 +74,14 @@ TEST_F(LessonsLayout, OneCardAtATimeReadsWholeAndCoversNothing) {
         Find("Saving").SetActive(true);
         RunFrames(1);
         SCOPED_TRACE(fmt::format("at {} {} on {} x {}", x, z, screen.x, screen.y));
-        const std::vector<std::string> on = LessonsOn();
-        ASSERT_EQ(on.size(), 1u);
-        const Rect paper = Presses::ScreenRect(Find(on.front() + "/Card/Paper"));
-        EXPECT_TRUE(IsWhollyOn(paper, screen)) << on.front() << " is cut";
-        EXPECT_FALSE(Overlap(paper, WatchedMiddle(screen))) << on.front() << " covers the middle";
-        for (const Sight& sight : SightsOnScreen(Find(on.front() + "/Card"), &Hero().Object())) {
-          EXPECT_FALSE(Overlap(paper, sight.rect)) << on.front() << " covers " << sight.what;
-        }
+        ExpectOneCardClear(screen, Hero().Object());
       }
     }
     // The Skills fight starts with its own lesson.
     PutHeroAt("Skills", {0, 0, -2.5f});
     RunSeconds(0.6f);
     EXPECT_EQ(LessonsOn(), std::vector<std::string>{"Lesson_skills"});
+    ExpectLessonsFitInEveryLanguage();
     PutHeroAt("HandLever", {0, 0, -1.5f});
     RunSeconds(0.6f);
     for (const Sight& sight : SightsOnScreen(Find("UseLever"), &Hero().Object())) {
