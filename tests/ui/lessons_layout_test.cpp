@@ -62,7 +62,8 @@ void ExpectLessonsFitInEveryLanguage() {
 
 // All along the courtyard's way, and across it, one lesson is on, and its card lies whole on the screen over
 // nothing that the player must see: the controls, the portrait and wallet, the saving notice, the fighter and
-// the middle; its words fit in every language. The hand that works the lever covers none of the controls.
+// the middle; its words fit in every language. The saving notice covers nothing either, and the hand that
+// works the lever covers none of the controls.
 TEST_F(LessonsLayout, OneCardAtATimeReadsWholeAndCoversNothing) {
   for (const IVec2 screen : {IVec2(1280, 720), IVec2(1600, 720), IVec2(1024, 768)}) {
     options.device.screenSize = screen;
@@ -75,6 +76,10 @@ TEST_F(LessonsLayout, OneCardAtATimeReadsWholeAndCoversNothing) {
         RunFrames(1);
         SCOPED_TRACE(fmt::format("at {} {} on {} x {}", x, z, screen.x, screen.y));
         ExpectOneCardClear(screen, Hero().Object());
+        const Rect notice = Presses::ScreenRect(Find("Saving"));
+        for (const Sight& sight : SightsOnScreen(Find("Saving"), &Hero().Object())) {
+          EXPECT_FALSE(Overlap(notice, sight.rect)) << "the saving notice covers " << sight.what;
+        }
       }
     }
     // The Skills fight starts with its own lesson.
