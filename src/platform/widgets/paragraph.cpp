@@ -137,8 +137,8 @@ void Paragraph::Append(std::string_view bytes, char32_t letter, char32_t before,
   }
 }
 
-// Every way of breaking a paragraph is weighed: lines chosen one by one leave a short one at the end, and
-// mending that one strands a word on the line above.
+// Every way of breaking a paragraph is weighed, so that its lines come out even over the whole of it: lines
+// filled one at a time leave a short last line, often of one word.
 void Paragraph::Break() {
   widthBefore_.assign(1, 0);
   for (const Piece& piece : pieces_) widthBefore_.push_back(widthBefore_.back() + piece.width);
@@ -195,7 +195,8 @@ Paragraph::Cost Paragraph::LineCost(std::span<const std::size_t> openings, std::
           room * room + charge * style_.size * style_.size};
 }
 
-// Most words of Chinese are two characters, and nothing marks where they end.
+// Most words of Chinese are two characters, and nothing marks where they end: a line of two characters reads
+// as one word.
 bool Paragraph::IsLone(std::span<const std::size_t> openings, std::size_t from, std::size_t to) const {
   const auto isHan = [&](std::size_t opening) {
     return pieces_[openings[opening]].typeface.script == Script::Han;
