@@ -16,6 +16,7 @@
 #include "characters/interactive/dissolve_object.h"
 #include "characters/interactive/interaction_lever.h"
 #include "characters/interactive/interaction_trigger.h"
+#include "characters/interactive/lesson_sign.h"
 #include "characters/interactive/lever_button.h"
 #include "characters/interactive/lever_open_door.h"
 #include "characters/interactive/lever_teleport.h"
@@ -57,7 +58,7 @@ void RegisterCharacterTypes() {
       InteractionTriggerAnim, LeverButton, StateDoorAnimation, LeverOpenDoor, LeverTeleport, MagicPort,
       ObjectDamage, DelayAimObjectDamge, SoundTraps, PadLock, DelayShowCollider, GroupObject, TeleMoveObject,
       Teleport, ChestControll, TriggerButton, CoinCollect, DragondMove, RotateObject, ScaleAnimationOnObject,
-      SelfDestruct, ForceOnStart, Destructible, FadingModel>();
+      SelfDestruct, ForceOnStart, Destructible, FadingModel, LessonSign>();
 }
 
 }  // namespace fb

@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 
+#include "platform/widgets/localization.h"
 #include "platform/widgets/presses.h"
+#include "platform/widgets/text.h"
 #include "support/level_test.h"
 #include "support/sights.h"
 
@@ -16,26 +18,75 @@ Rect WatchedMiddle(const IVec2& screen) {
   return {(static_cast<float>(screen.x) - size.x) / 2, size.y, size.x, size.y};
 }
 
-constexpr const char* kCards[] = {"Lesson_move", "Lesson_attack", "Lesson_roll", "Lesson_skills",
-                                  "Lesson_lever"};
+constexpr const char* kLessons[] = {"Lesson_move", "Lesson_attack", "Lesson_roll", "Lesson_skills",
+                                    "Lesson_lever"};
 
-// The courtyard's paper cards stand over the way; walking it, the player never finds one over the fighter or
-// the middle, and the hand that works the lever covers none of the controls.
-TEST_F(LessonsLayout, KeepTheFighterTheMiddleAndTheControlsClear) {
+bool IsWhollyOn(const Rect& rect, const IVec2& screen) {
+  return rect.x >= 0 && rect.y >= 0 && rect.x + rect.width <= static_cast<float>(screen.x) &&
+         rect.y + rect.height <= static_cast<float>(screen.y);
+}
+
+/// The lessons whose cards are shown.
+std::vector<std::string> LessonsOn() {
+  std::vector<std::string> on;
+  for (const char* lesson : kLessons) {
+    if (IsInView(*World::Find(fmt::format("{}/Card/Paper", lesson)))) on.push_back(lesson);
+  }
+  return on;
+}
+
+/// The one card shown lies whole on the screen, over nothing that the player must see.
+void ExpectOneCardClear(const IVec2& screen, const SceneObject& hero) {
+  const std::vector<std::string> on = LessonsOn();
+  ASSERT_EQ(on.size(), 1u);
+  const Rect paper = Presses::ScreenRect(*World::Find(on.front() + "/Card/Paper"));
+  EXPECT_TRUE(IsWhollyOn(paper, screen)) << on.front() << " is cut";
+  EXPECT_FALSE(Overlap(paper, WatchedMiddle(screen))) << on.front() << " covers the middle";
+  for (const Sight& sight : SightsOnScreen(*World::Find(on.front() + "/Card"), &hero)) {
+    EXPECT_FALSE(Overlap(paper, sight.rect)) << on.front() << " covers " << sight.what;
+  }
+}
+
+void ExpectLessonsFitInEveryLanguage() {
+  for (const char* lesson : kLessons) World::Find(fmt::format("{}/Card", lesson))->SetActive(true);
+  for (const std::string_view language : Localization::kLanguages) {
+    Localization::SetCurrentLanguage(language);
+    for (const char* lesson : kLessons) {
+      const Ref<Text> words = World::Find(fmt::format("{}/Card/Paper/Words", lesson))->Get<Text>();
+      EXPECT_FALSE(words->Overflows() || words->LacksGlyph()) << words->Shown();
+    }
+  }
+  Localization::SetCurrentLanguage("English");
+  for (const char* lesson : kLessons) World::Find(fmt::format("{}/Card", lesson))->SetActive(false);
+}
+
+// All along the courtyard's way, and across it, one lesson is on, and its card lies whole on the screen over
+// nothing that the player must see: the controls, the portrait and wallet, the saving notice, the fighter and
+// the middle; its words fit in every language. The saving notice covers nothing either, and the hand that
+// works the lever covers none of the controls.
+TEST_F(LessonsLayout, OneCardAtATimeReadsWholeAndCoversNothing) {
   for (const IVec2 screen : {IVec2(1280, 720), IVec2(1600, 720), IVec2(1024, 768)}) {
     options.device.screenSize = screen;
     StartLevel("tutorial");
     for (float z = 0; z <= 58; z += 2) {
-      Hero().Object().SetPosition({0, 0, z});
-      RunSeconds(0.6f);
-      SCOPED_TRACE(fmt::format("at {} on {} x {}", z, screen.x, screen.y));
-      const Rect fighter = ScreenRectOfModels(Hero().Object());
-      for (const char* card : kCards) {
-        const Rect paper = Presses::ScreenRect(Find(fmt::format("{}/Card/Paper", card)));
-        EXPECT_FALSE(Overlap(paper, fighter)) << card << " covers the fighter";
-        EXPECT_FALSE(Overlap(paper, WatchedMiddle(screen))) << card << " covers the middle";
+      for (const float x : {-3.0f, 0.0f, 3.0f}) {
+        Hero().Object().SetPosition({x, 0, z});
+        RunSeconds(0.6f);
+        Find("Saving").SetActive(true);
+        RunFrames(1);
+        SCOPED_TRACE(fmt::format("at {} {} on {} x {}", x, z, screen.x, screen.y));
+        ExpectOneCardClear(screen, Hero().Object());
+        const Rect notice = Presses::ScreenRect(Find("Saving"));
+        for (const Sight& sight : SightsOnScreen(Find("Saving"), &Hero().Object())) {
+          EXPECT_FALSE(Overlap(notice, sight.rect)) << "the saving notice covers " << sight.what;
+        }
       }
     }
+    // The Skills fight starts with its own lesson.
+    PutHeroAt("Skills", {0, 0, -2.5f});
+    RunSeconds(0.6f);
+    EXPECT_EQ(LessonsOn(), std::vector<std::string>{"Lesson_skills"});
+    ExpectLessonsFitInEveryLanguage();
     PutHeroAt("HandLever", {0, 0, -1.5f});
     RunSeconds(0.6f);
     for (const Sight& sight : SightsOnScreen(Find("UseLever"), &Hero().Object())) {

@@ -3,12 +3,16 @@
 #include <algorithm>
 #include <bit>
 #include <charconv>
+#include <tuple>
 #include <utility>
 
 namespace fb {
 namespace {
 
 constexpr float kShrinkStep = 0.94f;
+/// In square ems, what a break where the text does not pause adds to the unevenness of the lines: enough to
+/// move a break two or three characters to the nearest comma or stop, not so much that lines grow lopsided.
+constexpr float kMidPhraseCharge = 9;
 
 bool IsDigit(char32_t letter) { return letter >= '0' && letter <= '9'; }
 
@@ -17,8 +21,9 @@ bool StandsAlone(char32_t letter) {
   return letter <= ' ' || IsDigit(letter) || ScriptOf(letter) == Script::Han;
 }
 
+// A dash goes with the word before it: a line that begins with one reads as a list.
 bool MayBreakBetween(char32_t before, char32_t letter) {
-  constexpr std::u32string_view kClosing = U"，。、！？：；）》」』”…,.!?:;)%", kOpening = U"（《「『“(";
+  constexpr std::u32string_view kClosing = U"，。、！？：；）》」』”…,.!?:;)%—–", kOpening = U"（《「『“(";
   if (letter == ' ' || kClosing.find(letter) != kClosing.npos || kOpening.find(before) != kOpening.npos)
     return false;
   return before == ' ' || ScriptOf(before) == Script::Han || ScriptOf(letter) == Script::Han;
@@ -54,6 +59,22 @@ float WidthOf(std::span<const Paragraph::Piece> pieces) {
 }
 
 }  // namespace
+
+/// What a way of breaking a paragraph costs, weighed field by field: a line that sticks out of the box is
+/// worst, then a line more, then a line that reads as one word, then uneven lines.
+struct Paragraph::Cost {
+  Cost operator+(const Cost& other) const {
+    return {overflow + other.overflow, lines + other.lines, lone + other.lone, ragged + other.ragged};
+  }
+  auto operator<=>(const Cost&) const = default;
+
+  /// Of the box's units.
+  float overflow = 0;
+  int lines = 0;
+  int lone = 0;
+  /// The squares of the room that each line leaves, with the charges for breaks where the text runs on.
+  float ragged = 0;
+};
 
 char32_t TakeLetter(std::string_view& text) {
   const auto lead = static_cast<unsigned char>(text.front());
@@ -116,50 +137,100 @@ void Paragraph::Append(std::string_view bytes, char32_t letter, char32_t before,
   }
 }
 
+// Every way of breaking a paragraph is weighed, so that its lines come out even over the whole of it: lines
+// filled one at a time leave a short last line, often of one word.
 void Paragraph::Break() {
-  std::vector<std::size_t> starts;
-  for (std::size_t first = 0; first < pieces_.size(); first = EndOfLine(first)) starts.push_back(first);
-  starts.push_back(pieces_.size());
-  if (style_.wrap) KeepLastWordCompany(starts);
+  widthBefore_.assign(1, 0);
+  for (const Piece& piece : pieces_) widthBefore_.push_back(widthBefore_.back() + piece.width);
   lines_.clear();
-  for (std::size_t line = 0; line + 1 < starts.size(); ++line) {
-    AddLine(Pieces(starts[line], starts[line + 1]));
+  for (std::size_t first = 0, end = 0; first < pieces_.size(); first = end) {
+    end = EndOfParagraph(first);
+    const std::vector<std::size_t> starts = style_.wrap ? BalancedStarts(first, end) : std::vector{first};
+    for (std::size_t line = 0; line < starts.size(); ++line) {
+      AddLine(Pieces(starts[line], line + 1 < starts.size() ? starts[line + 1] : end));
+    }
   }
 }
 
-// A word left alone under a full line reads as a mistake; two words on the last line cost no more lines.
-void Paragraph::KeepLastWordCompany(std::vector<std::size_t>& starts) const {
-  for (std::size_t line = 1; line + 1 < starts.size(); ++line) {
-    const std::size_t first = starts[line], end = starts[line + 1];
-    const bool endsParagraph = end == pieces_.size() || pieces_[end - 1].text == "\n";
-    if (!endsParagraph || pieces_[first - 1].text == "\n" || LastWordOf(first, end) != first) continue;
-    const std::size_t moved = LastWordOf(starts[line - 1], first);
-    if (moved != starts[line - 1] && WidthOf(Inked(Pieces(moved, end))) <= box_.x) starts[line] = moved;
-  }
+std::size_t Paragraph::EndOfParagraph(std::size_t first) const {
+  const auto lineBreak = std::find_if(pieces_.begin() + static_cast<std::ptrdiff_t>(first), pieces_.end(),
+                                      [](const Piece& piece) { return piece.text == "\n"; });
+  return lineBreak == pieces_.end() ? pieces_.size()
+                                    : static_cast<std::size_t>(lineBreak - pieces_.begin()) + 1;
 }
 
-std::size_t Paragraph::LastWordOf(std::size_t first, std::size_t end) const {
-  for (std::size_t i = end; i-- > first + 1;) {
-    if (pieces_[i].mayStartLine && !pieces_[i].IsSpace() && pieces_[i].text != "\n") return i;
+std::vector<std::size_t> Paragraph::BalancedStarts(std::size_t first, std::size_t end) const {
+  const std::vector<std::size_t> openings = Openings(first, end);
+  const std::size_t last = openings.size() - 1;
+  // For each opening, the cheapest lines from the paragraph's start up to it, and where the last of them
+  // starts.
+  std::vector<Cost> best(openings.size());
+  std::vector<std::size_t> from(openings.size(), 0);
+  for (std::size_t to = 1; to <= last; ++to) {
+    for (std::size_t at = 0; at < to; ++at) {
+      const Cost cost = best[at] + LineCost(openings, at, to, to == last);
+      if (at == 0 || cost < best[to]) std::tie(best[to], from[to]) = std::pair(cost, at);
+    }
   }
-  return first;
+  std::vector<std::size_t> starts;
+  for (std::size_t to = last; to > 0; to = from[to]) starts.push_back(openings[from[to]]);
+  std::ranges::reverse(starts);
+  return starts;
+}
+
+std::vector<std::size_t> Paragraph::Openings(std::size_t first, std::size_t end) const {
+  std::vector<std::size_t> openings{first};
+  for (std::size_t i = first + 1; i < end; ++i) {
+    if (pieces_[i].mayStartLine && !pieces_[i].IsSpace() && pieces_[i].text != "\n") openings.push_back(i);
+  }
+  openings.push_back(end);
+  return openings;
+}
+
+Paragraph::Cost Paragraph::LineCost(std::span<const std::size_t> openings, std::size_t from, std::size_t to,
+                                    bool last) const {
+  const float width = InkedWidth(openings[from], openings[to]), room = box_.x - width;
+  const float charge = last ? 0 : BreakCharge(openings, to);
+  return {std::max(0.0f, -room), 1, IsLone(openings, from, to) ? 1 : 0,
+          room * room + charge * style_.size * style_.size};
+}
+
+// Most words of Chinese are two characters, and nothing marks where they end: a line of two characters reads
+// as one word.
+bool Paragraph::IsLone(std::span<const std::size_t> openings, std::size_t from, std::size_t to) const {
+  const auto isHan = [&](std::size_t opening) {
+    return pieces_[openings[opening]].typeface.script == Script::Han;
+  };
+  return to - from == 1 || (to - from == 2 && isHan(from) && isHan(from + 1));
+}
+
+// A number is read with the word before it, and a list of numbers as one: "keys 1, 2 and 3". A line that
+// starts with the last word of a clause cuts that word off from its own; in Chinese the character before a
+// comma ends a word, which is most often two characters long.
+float Paragraph::BreakCharge(std::span<const std::size_t> openings, std::size_t to) const {
+  std::string_view next = pieces_[openings[to]].text;
+  if (IsDigit(TakeLetter(next))) return 2 * kMidPhraseCharge;
+  const bool strandsClauseEnd = to + 2 < openings.size() && PausesBefore(openings[to + 1]);
+  return (PausesBefore(openings[to]) ? 0 : kMidPhraseCharge) + (strandsClauseEnd ? kMidPhraseCharge : 0);
+}
+
+bool Paragraph::PausesBefore(std::size_t piece) const {
+  constexpr std::u32string_view kPauses = U"，。、！？：；…,.!?:;—–।";
+  while (piece > 0 && (pieces_[piece - 1].IsSpace() || pieces_[piece - 1].text == "\n")) --piece;
+  if (piece == 0) return true;
+  std::string_view text = pieces_[piece - 1].text;
+  char32_t letter = 0;
+  while (!text.empty()) letter = TakeLetter(text);
+  return kPauses.find(letter) != kPauses.npos;
+}
+
+float Paragraph::InkedWidth(std::size_t first, std::size_t end) const {
+  const std::size_t inked = first + Inked(Pieces(first, end)).size();
+  return widthBefore_[inked] - widthBefore_[first];
 }
 
 std::span<const Paragraph::Piece> Paragraph::Pieces(std::size_t first, std::size_t end) const {
   return std::span(pieces_).subspan(first, end - first);
-}
-
-std::size_t Paragraph::EndOfLine(std::size_t first) const {
-  std::size_t lastBreak = first;
-  float width = 0;
-  for (std::size_t i = first; i < pieces_.size(); ++i) {
-    const Piece& piece = pieces_[i];
-    if (piece.text == "\n") return i + 1;
-    if (piece.mayStartLine) lastBreak = i;
-    width += piece.width;
-    if (style_.wrap && width > box_.x && !piece.IsSpace() && lastBreak > first) return lastBreak;
-  }
-  return pieces_.size();
 }
 
 void Paragraph::AddLine(std::span<const Piece> pieces) {

@@ -2,6 +2,7 @@
 
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "platform/widgets/typeface.h"
 
@@ -38,16 +39,26 @@ class Paragraph {
   bool Fits() const;
 
  private:
+  struct Cost;
+
   void Cut(std::string_view text);
   void Append(std::string_view bytes, char32_t letter, char32_t before, float size);
   void Break();
-  /// The piece with which the next line starts.
-  std::size_t EndOfLine(std::size_t first) const;
-  /// Moves the last word of the line before down to a paragraph's last line that holds a lone word. `starts`
-  /// holds where each line starts, then the end of the pieces.
-  void KeepLastWordCompany(std::vector<std::size_t>& starts) const;
-  /// Where the last word of pieces [first, end) starts; `first` when they hold one word.
-  std::size_t LastWordOf(std::size_t first, std::size_t end) const;
+  /// Where the paragraph that starts at `first` ends: after its line break, or at the end of the pieces.
+  std::size_t EndOfParagraph(std::size_t first) const;
+  /// Where each line of pieces [first, end) starts, for the break that costs least of all.
+  std::vector<std::size_t> BalancedStarts(std::size_t first, std::size_t end) const;
+  /// `first`, each piece after it at which a line may start, then `end`.
+  std::vector<std::size_t> Openings(std::size_t first, std::size_t end) const;
+  /// Of the line from opening `from` to opening `to`; `last` when it ends the paragraph.
+  Cost LineCost(std::span<const std::size_t> openings, std::size_t from, std::size_t to, bool last) const;
+  /// Whether the line from opening `from` to opening `to` reads as one word.
+  bool IsLone(std::span<const std::size_t> openings, std::size_t from, std::size_t to) const;
+  /// In square ems, what a line that starts at opening `to` adds to the unevenness of the lines.
+  float BreakCharge(std::span<const std::size_t> openings, std::size_t to) const;
+  /// Whether the text pauses before the piece: after a stop, a comma, a dash and the like.
+  bool PausesBefore(std::size_t piece) const;
+  float InkedWidth(std::size_t first, std::size_t end) const;
   std::span<const Piece> Pieces(std::size_t first, std::size_t end) const;
   void AddLine(std::span<const Piece> pieces);
 
@@ -55,6 +66,8 @@ class Paragraph {
   Vec2 box_{};
   std::vector<Piece> pieces_;
   std::vector<Line> lines_;
+  /// Of the pieces before each piece, and of them all at the end.
+  std::vector<float> widthBefore_;
 };
 
 }  // namespace fb

@@ -1,7 +1,10 @@
 #include "game/access_compoment.h"
 #include "game/game.h"
 #include "platform/storage/settings.h"
+#include "platform/widgets/localization.h"
+#include "platform/widgets/presses.h"
 #include "support/engine_test.h"
+#include "support/sights.h"
 
 namespace fb::test {
 namespace {
@@ -55,6 +58,32 @@ TEST_F(Comics, OnlyAStoryThatGoesOnIsSavedAndSaysSo) {
     EXPECT_EQ(SaysSaving(), saved) << number;
     EXPECT_TRUE(RunUntil([] { return Scenes::CurrentName() == "loading"; }, 5));
     EXPECT_EQ(Game::IsResumePossible(E_GameType::SinglePlayer), saved) << number;
+  }
+}
+
+// The picture keeps its shape and the screen's margins fall about it, so the notice is a part of the picture.
+TEST_F(Comics, TheSavingNoticeStandsInThePictureLevelWithTheCaptionOnEveryScreen) {
+  for (const IVec2 screen : {IVec2(1280, 720), IVec2(1600, 720), IVec2(1024, 768)}) {
+    options.device.screenSize = screen;
+    SetUp();
+    Open(2);
+    RunSeconds(0.15f);  // the notice's entrance; the page is left at 0.3 s
+    ASSERT_TRUE(SaysSaving());
+    const SceneObject &notice = *AccessCompoment::Instance()->m_txtSave, &picture = Find("Picture");
+    const Rect place = Presses::ScreenRect(notice), frame = Presses::ScreenRect(picture),
+               caption = Presses::ScreenRect(Find("Caption"));
+    SCOPED_TRACE(fmt::format("{} x {}: the notice at {} {} {} {}", screen.x, screen.y, place.x, place.y,
+                             place.width, place.height));
+    EXPECT_TRUE(place.x >= frame.x && place.y >= frame.y && place.x + place.width <= frame.x + frame.width &&
+                place.y + place.height <= frame.y + frame.height);
+    EXPECT_NEAR(place.y + place.height / 2, caption.y + caption.height / 2, 1);
+    for (const std::string_view language : Localization::kLanguages) {
+      Localization::SetCurrentLanguage(language);
+      for (const Sight& sight : SightsOnScreen(notice)) {
+        EXPECT_TRUE(sight.what == "panel " + picture.Path() || !Overlap(place, sight.rect)) << sight.what;
+      }
+    }
+    Localization::SetCurrentLanguage("English");
   }
 }
 

@@ -31,19 +31,36 @@ float WidthOf(std::string_view line) {
   return paragraph.Lines().front().width;
 }
 
-// Each box is as wide as `fits`, so that a plain greedy break leaves the last word alone.
-TEST(Paragraph, LeavesNoLoneWordOnTheLastLineOfAParagraph) {
+// Each box is as wide as `fits`, and the lines are weighed over the whole paragraph: a line of one word is
+// left only where no break avoids it, a dash stays with the word before it, and a break goes where the text
+// pauses when that costs little evenness.
+TEST(Paragraph, BalancesItsLinesAndLeavesNoLoneWordThatABreakCanAvoid) {
   struct Case {
     std::string_view text, fits, lines;
   };
   const Case cases[] = {
       {"Play the round again?", "Play the round", "Play the|round again?|"},
+      {"Тяните джойстик слева внизу. Чем дальше, тем быстрее.", "Тяните джойстик",
+       "Тяните джойстик|слева внизу.|Чем дальше,|тем быстрее.|"},
+      // Three lines or four cannot all hold two words; a number stays with the word before it.
+      {"Клавиши 1, 2 и 3 применяют умения.", "Клавиши 1, 2 и 3", "Клавиши 1, 2|и 3 применяют|умения.|"},
+      {"Наденьте все четыре вещи: каждая делает сильнее.", "делает сильнее.",
+       "Наденьте все|четыре вещи:|каждая делает|сильнее.|"},
+      {"Пробел — рычаги и сундуки. Esc — пауза.", "Пробел — рычаги",
+       "Пробел — рычаги|и сундуки.|Esc — пауза.|"},
+      {"Победы дают опыт, а каждый уровень — силу.", "Победы дают опыт,",
+       "Победы дают опыт,|а каждый|уровень — силу.|"},
+      {"Giờ hãy chạm vào ô vũ khí.", "Giờ hãy chạm vào ô vũ", "Giờ hãy chạm|vào ô vũ khí.|"},
+      // The word before a comma, and in Chinese the character before it, does not start a line by itself.
+      {"Giữ các phím mũi tên, hoặc kéo cần bằng chuột.", "mũi tên, hoặc kéo",
+       "Giữ các phím|mũi tên, hoặc kéo|cần bằng chuột.|"},
+      {"金币可用于锻造装备，但可能失败。", "金币可用于锻造装备", "金币可用于锻造|装备，但可能失败。|"},
+      {"माउस उंगली का काम करता है।", "माउस उंगली का काम करता", "माउस उंगली का|काम करता है।|"},
+      {"看到敌人出招？翻滚躲开。", "看到敌人出招？翻滚", "看到敌人出招？|翻滚躲开。|"},
       {"很好！穿上其余装备，然后返回开始游戏。", "很好！穿上其余装备，然后返回开始游",
-       "很好！穿上其余装备，然后返回开始|游戏。|"},
-      {"माउस उंगली का काम करता है।", "माउस उंगली का काम करता", "माउस उंगली का काम|करता है।|"},
-      {"Đều được trả bằng vàng.", "Đều được trả bằng", "Đều được trả|bằng vàng.|"},
+       "很好！穿上其余装备，|然后返回开始游戏。|"},
       {"one two three four\nfive six", "one two three", "one two|three four|five six|"},
-      // Nothing to give: one word above, a word that would not fit beside it, a line after a break.
+      // Nothing to give: one word above, words that will not share a line, a line after a break.
       {"Unbelievable unthinkable", "Unbelievable", "Unbelievable|unthinkable|"},
       {"a b unbelievable unthinkable", "a b unbelievable", "a b unbelievable|unthinkable|"},
       {"one two\nthree", "one two", "one two|three|"},
