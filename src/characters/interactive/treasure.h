@@ -13,6 +13,8 @@ class ChestControll : public Component {
  public:
   void Describe(Description& d) override;
   void Check(ContentCheck& check) const override;
+  /// Opening its zone switches on every child, and the gold would burst from a shut chest.
+  void WhenEnabled() override { m_EfectGold->SetActive(false); }
   void WhenDisabled() override { Withdraw(); }
   void WhenTriggerEntered(Collider& other) override;
   void WhenTriggerLeft(Collider& other) override;

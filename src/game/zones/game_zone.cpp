@@ -72,6 +72,7 @@ void GameZone::Enable() {
   entered_ = false;
   State = E_State::E_WAITING_FOR_START;
   for (const Ref<SpawnZone>& spawner : SpawnZones) spawner->Enable();
+  for (const Ref<BreakableObject>& prop : BreakableObjects) prop->HideGold();
 }
 
 void GameZone::Disable() {

@@ -1,3 +1,4 @@
+#include "app/first_scene.h"
 #include "characters/interactive/breakable_object.h"
 #include "characters/interactive/dissolve_object.h"
 #include "characters/interactive/interaction_lever.h"
@@ -70,6 +71,32 @@ TEST_F(Interactive, AZoneOpensWithItsPropsWholeAndTheLastZonesExitShut) {
   ASSERT_FALSE(barrel->m_IsHealing);
   barrel->Break();
   EXPECT_TRUE(barrel->m_efectGold->IsActive());
+}
+
+TEST_F(Interactive, AZoneOpensWithItsChestShut) {
+  StartLevel("level02");
+  Mission::Instance->UnlockNextGameZone();
+  RunFrames(2);
+  EXPECT_FALSE(Get<ChestControll>("Pond/Chest").m_EfectGold->IsActive());
+}
+
+// The starting zone is opened while it is already open, which switches on every child and wakes no prop.
+TEST_F(Interactive, NoCheckpointStartOfAnyLevelShowsTheGoldOfAWholeProp) {
+  for (const char* level :
+       {"level01", "level02", "level03", "level04", "level05", "level06", "level07", "tutorial"}) {
+    for (std::size_t zone = 0; zone == 0 || zone < Mission::Instance->GameZones.size(); ++zone) {
+      Relaunch();
+      EnterSceneDirectly(level);
+      Game::Instance->CurrentGameZone = static_cast<int>(zone);
+      for (int frame = 1; frame <= 10; ++frame) {
+        RunFrames(1);
+        for (const Ref<BreakableObject>& prop : World::FindAll<BreakableObject>()) {
+          if (!prop->IsActive() || !prop->m_efectGold->IsActive()) continue;
+          ADD_FAILURE() << level << ", zone " << zone << ", frame " << frame << ": " << prop->Object().Path();
+        }
+      }
+    }
+  }
 }
 
 TEST_F(Interactive, AChestAndACoinPayOnce) {
