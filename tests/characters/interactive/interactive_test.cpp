@@ -8,6 +8,7 @@
 #include "characters/interactive/teleport.h"
 #include "characters/interactive/treasure.h"
 #include "platform/animation/animator.h"
+#include "platform/physics/collider.h"
 #include "platform/storage/settings.h"
 #include "support/level_test.h"
 
@@ -17,6 +18,19 @@ namespace {
 class Interactive : public LevelTest {
  protected:
   static int Gold() { return Settings::GetInt("GOlds"); }
+
+  /// The props that show their gold while whole, and the chests that show theirs while shut.
+  static std::vector<std::string> GoldWithoutCause() {
+    std::vector<std::string> shown;
+    for (const Ref<BreakableObject>& prop : World::FindAll<BreakableObject>()) {
+      if (prop->IsActive() && prop->m_efectGold->IsActive()) shown.push_back(prop->Object().Path());
+    }
+    for (const Ref<ChestControll>& chest : World::FindAll<ChestControll>()) {
+      if (chest->m_box->IsEnabled() && chest->m_EfectGold->IsActive())
+        shown.push_back(chest->Object().Path());
+    }
+    return shown;
+  }
 
   void StepUpToLever() {
     PutHeroAt("Lever");
@@ -77,11 +91,12 @@ TEST_F(Interactive, AZoneOpensWithItsChestShut) {
   StartLevel("level02");
   Mission::Instance->UnlockNextGameZone();
   RunFrames(2);
-  EXPECT_FALSE(Get<ChestControll>("Pond/Chest").m_EfectGold->IsActive());
+  EXPECT_EQ(GoldWithoutCause(), std::vector<std::string>{});
 }
 
-// The starting zone is opened while it is already open, which switches on every child and wakes no prop.
-TEST_F(Interactive, NoCheckpointStartOfAnyLevelShowsTheGoldOfAWholeProp) {
+// The starting zone is opened while it is already open, which switches on every child and wakes no prop or
+// chest.
+TEST_F(Interactive, NoCheckpointStartOfAnyLevelShowsTheGoldOfAWholePropOrAShutChest) {
   for (const char* level :
        {"level01", "level02", "level03", "level04", "level05", "level06", "level07", "tutorial"}) {
     for (std::size_t zone = 0; zone == 0 || zone < Mission::Instance->GameZones.size(); ++zone) {
@@ -90,10 +105,8 @@ TEST_F(Interactive, NoCheckpointStartOfAnyLevelShowsTheGoldOfAWholeProp) {
       Game::Instance->CurrentGameZone = static_cast<int>(zone);
       for (int frame = 1; frame <= 10; ++frame) {
         RunFrames(1);
-        for (const Ref<BreakableObject>& prop : World::FindAll<BreakableObject>()) {
-          if (!prop->IsActive() || !prop->m_efectGold->IsActive()) continue;
-          ADD_FAILURE() << level << ", zone " << zone << ", frame " << frame << ": " << prop->Object().Path();
-        }
+        EXPECT_EQ(GoldWithoutCause(), std::vector<std::string>{})
+            << level << ", zone " << zone << ", frame " << frame;
       }
     }
   }
