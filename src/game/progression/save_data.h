@@ -1,6 +1,6 @@
-// The save files of the progression. Every query reads its file and every save rewrites it. A damaged file
-// gives way to a whole draft that a killed write left, to its last good copy or, failing that, to the values
-// of a first run.
+// The save files of the progression. Every query reads its file and every save rewrites it. A whole draft
+// that a cut write left takes its file's place. A damaged file gives way to its last good copy or, failing
+// that, to the values of a first run.
 //
 // Seeding, on a first run, writes a file when it is not there, and reads, and so repairs, what is. Settling,
 // on every start, does the same only for a file that a cut write left a draft beside, so that the draft goes
