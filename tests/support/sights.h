@@ -45,5 +45,7 @@ struct ControlSize {
   bool dimmed = false;
 };
 std::vector<ControlSize> ControlsOnScreen();
+/// The game's rule: no control is drawn or touched less tall than this share of the screen's height.
+constexpr float kLeastControlShare = 0.09f;
 
 }  // namespace fb::test

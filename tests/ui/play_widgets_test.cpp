@@ -216,7 +216,7 @@ TEST_F(PlayWidgets, TheLeverPanelTakesThePlaceOfTheControls) {
 
 void ExpectControlsLargeEnough(const IVec2& screen) {
   for (const test::ControlSize& control : test::ControlsOnScreen()) {
-    EXPECT_GE(control.drawn, Canvas::kLeastControlShare * static_cast<float>(screen.y)) << control.name;
+    EXPECT_GE(control.drawn, test::kLeastControlShare * static_cast<float>(screen.y)) << control.name;
   }
 }
 

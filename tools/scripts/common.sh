@@ -20,12 +20,25 @@ is_debian_12() {
 }
 
 # find_root AMOUNT: sets as_root to what runs a command as root, or fails when nothing can. sudo asks for the
-# password here, as apt-get's output goes to the log.
+# password here, as apt-get's output goes to the log. Without a terminal it cannot ask; then the failure sets
+# sudo_needs_a_terminal when a password would have let the user in.
 find_root() {
   as_root=()
   [ "$(id -u)" -eq 0 ] && return 0
-  command -v sudo >/dev/null && sudo -v -p "Installing $1 takes root. [sudo] password for %p: " &&
-    as_root=(sudo)
+  command -v sudo >/dev/null || return 1
+  if has_terminal; then
+    sudo -v -p "Installing $1 takes root. [sudo] password for %p: " || return 1
+  elif ! sudo -n true 2>/dev/null; then
+    # Only the message of a validation tells a sudoer who has to give a password from someone whom sudo turns
+    # away.
+    [[ $(LC_ALL=C sudo -n -v 2>&1) != *'a password is required'* ]] || sudo_needs_a_terminal=yes
+    return 1
+  fi
+  as_root=(sudo)
+}
+
+has_terminal() {
+  (: </dev/tty) 2>/dev/null
 }
 
 # apt-get ARGUMENTS, as root, into the log.
@@ -48,14 +61,19 @@ amount_of() {
 ask_for_root() {
   local command="./${0##*/}" amount=$1
   shift
-  echo "$command is missing $amount, which only root can install."
-  echo "Run this line as root, then $command again:"
+  if [ -n "$sudo_needs_a_terminal" ]; then
+    echo "$command is missing $amount, and sudo needs a terminal to ask for your password."
+    echo "Run $command again in a terminal, or run this line as root and then $command again:"
+  else
+    echo "$command is missing $amount, which only root can install."
+    echo "Run this line as root, then $command again:"
+  fi
   echo
   echo "    apt-get update && apt-get install --no-install-recommends $*"
 }
 
 install_packages() {
-  local missing amount as_root
+  local missing amount as_root sudo_needs_a_terminal=
   if ! is_debian_12; then
     [ -f "$project/build/build.ninja" ] ||
       echo "This is not Debian 12. Install your system's equivalents of:" $(wanted_packages) >&2
@@ -103,8 +121,9 @@ bake() {
   stage "Baking into $1/" ninja -C "$project/$1" content
 }
 
-# stage LABEL COMMAND...: names the stage and runs the command. On a terminal the command's "[done/all] ..."
-# lines replace one another beside the label; elsewhere, as in CI's logs, every line is kept.
+# stage LABEL COMMAND...: names the stage and runs the command. On a terminal the command's progress lines
+# (ninja's "[done/all] ..." and ctest's "done/all Test #n: ... Passed") replace one another beside the label;
+# elsewhere, as in CI's logs, every line is kept.
 stage() {
   local label=$1
   shift
@@ -120,14 +139,17 @@ stage() {
 # above it.
 progress_line() {
   local shown=$1 line width
-  width=$(($(tput cols </dev/tty 2>/dev/null || echo 80) - 1))
+  width=$(($(tput cols 2>/dev/null </dev/tty || echo 80) - 1))
   printf '%s' "$shown"
   while IFS= read -r line; do
-    case $line in
-      \[*/*\]*) shown="$1 $line" ;;
-      'ninja: Entering directory'* | 'ninja: no work to do.') continue ;;
-      *) printf '\r\e[K%s\n' "$line" ;;
-    esac
+    if [[ $line == \[*/*\]* || $line =~ ^\ *[0-9]+/[0-9]+\ Test\ +#[0-9]+:.*\ Passed\  ]]; then
+      shown="$1 ${line#"${line%%[! ]*}"}"
+    elif [[ $line == 'ninja: Entering directory'* || $line == 'ninja: no work to do.' ||
+      $line =~ ^\ +Start\ +[0-9]+:\  ]]; then
+      continue
+    else
+      printf '\r\e[K%s\n' "$line"
+    fi
     printf '\r\e[K%s' "${shown:0:width}"
   done
   echo

@@ -13,8 +13,11 @@ class BreakableObject : public Component {
   void Describe(Description& d) override;
   void Check(ContentCheck& check) const override;
   void WhenCreated() override { Initialize(); }
-  /// Opening its zone switches on every child, and the gold would burst from a prop that nobody broke.
-  void WhenEnabled() override { m_efectGold->SetActive(false); }
+  void WhenEnabled() override { HideGold(); }
+
+  /// Opening its zone switches on every child, and the gold would burst from a prop that nobody broke. The
+  /// zone calls this too: opening a zone that is already open, as every level start does, enables no prop.
+  void HideGold() { m_efectGold->SetActive(false); }
 
   virtual void Break();
   /// The kind's reward.

@@ -13,11 +13,15 @@ class ChestControll : public Component {
  public:
   void Describe(Description& d) override;
   void Check(ContentCheck& check) const override;
+  void WhenEnabled() override { HideGold(); }
   void WhenDisabled() override { Withdraw(); }
   void WhenTriggerEntered(Collider& other) override;
   void WhenTriggerLeft(Collider& other) override;
 
   void Openchest();
+  /// Opening its zone switches on every child, and the gold would burst from a shut chest. The zone calls
+  /// this too: opening a zone that is already open, as every level start does, enables no chest.
+  void HideGold() { m_EfectGold->SetActive(false); }
   void CollectCoin();
 
   Ref<SceneObject> m_TargetMove;

@@ -90,16 +90,26 @@ void APIDatabase::WhenCreated() {
   m_Instance = this;
   Object().KeepAcrossScenes();
   // The last run may have been killed while it saved, which leaves a draft beside a file.
-  Keep(Upkeep::Tidy);
+  SettleDrafts();
 }
 
-void APIDatabase::Keep(Upkeep upkeep) {
-  for (const TypePlayer type : kPlayerClasses) m_SaveDataCharacter->SeedDataPlayer(type, upkeep);
-  for (const TypeItem slot : kItemSlots) m_SaveDataItems->SeedDataItem(slot, upkeep);
-  for (const TypePlayer type : kPlayerClasses) m_SaveDataCharacter->SeedEXPCharacter(type, upkeep);
+void APIDatabase::InitDatabase() {
+  ForEveryFile({&SaveDataCharacter::SeedDataPlayer, &SaveDataItems::SeedDataItem,
+                &SaveDataCharacter::SeedEXPCharacter, &SaveDataSkill::SeedSkillData});
+}
+
+void APIDatabase::SettleDrafts() {
+  ForEveryFile({&SaveDataCharacter::SettleDataPlayer, &SaveDataItems::SettleDataItem,
+                &SaveDataCharacter::SettleEXPCharacter, &SaveDataSkill::SettleSkillData});
+}
+
+void APIDatabase::ForEveryFile(const FileCalls& calls) {
+  for (const TypePlayer type : kPlayerClasses) (*m_SaveDataCharacter.*calls.character)(type);
+  for (const TypeItem slot : kItemSlots) (*m_SaveDataItems.*calls.item)(slot);
+  for (const TypePlayer type : kPlayerClasses) (*m_SaveDataCharacter.*calls.experience)(type);
   for (const auto& skill : m_listSkillScriptableObject) {
     const DataSkill& base = skill->m_dataSKill;
-    m_saveDataSkill->SeedSkillData(base.m_typeCharacter, base.m_typeSkill, upkeep);
+    (*m_saveDataSkill.*calls.skill)(base.m_typeCharacter, base.m_typeSkill);
   }
 }
 

@@ -44,7 +44,9 @@ class APIDatabase : public Component {
   void WhenCreated() override;
 
   /// Writes the first-run state of every save file that is not there yet.
-  void InitDatabase() { Keep(Upkeep::Seed); }
+  void InitDatabase();
+  /// Settles every save file that a write, cut by a kill or a power cut, left a draft beside.
+  void SettleDrafts();
 
   // The tables. A pointer is null when there is no such row.
 
@@ -118,8 +120,16 @@ class APIDatabase : public Component {
     const std::vector<ImageItemEquip>& icons;
   };
 
+  /// What the save components do with each kind of file.
+  struct FileCalls {
+    void (SaveDataCharacter::*character)(TypePlayer);
+    void (SaveDataItems::*item)(TypeItem);
+    void (SaveDataCharacter::*experience)(TypePlayer);
+    void (SaveDataSkill::*skill)(TypePlayer, TypeSkill);
+  };
+
   /// Every save file of the tables, in the order of a first run.
-  void Keep(Upkeep upkeep);
+  void ForEveryFile(const FileCalls& calls);
   Slot SlotOf(TypeItem slot) const;
   const ClassTable* TableOf(TypePlayer type) const;
   const ScriptableObjectSkil* TableOf(TypePlayer type, TypeSkill slot) const;

@@ -82,20 +82,27 @@ Record Load(const SaveFile& file, const Record& firstRun) {
 }
 
 template <class Record>
-void Seed(const SaveFile& file, const Record& firstRun, Upkeep upkeep) {
-  if (upkeep == Upkeep::Tidy && !file.HasDrafts()) return;
+void Seed(const SaveFile& file, const Record& firstRun) {
   if (file.IsNew()) return Save(file, firstRun);
   const Record record = Load(file, firstRun);
   // The file and its copy are sound now; writing them again takes the drafts' places.
   if (file.HasDrafts()) Save(file, record);
 }
 
+template <class Record>
+void Settle(const SaveFile& file, const Record& firstRun) {
+  if (file.HasDrafts()) Seed(file, firstRun);
+}
+
 }  // namespace
 
 const APIDatabase& SaveComponent::Database() const { return *Object().Get<APIDatabase>(); }
 
-void SaveDataCharacter::SeedDataPlayer(TypePlayer type, Upkeep upkeep) {
-  Seed(FileOf(type), Database().FirstRunState(type), upkeep);
+void SaveDataCharacter::SeedDataPlayer(TypePlayer type) {
+  Seed(FileOf(type), Database().FirstRunState(type));
+}
+void SaveDataCharacter::SettleDataPlayer(TypePlayer type) {
+  Settle(FileOf(type), Database().FirstRunState(type));
 }
 void SaveDataCharacter::SaveDataPlayer(TypePlayer type, const DataPlayer& data) { Save(FileOf(type), data); }
 
@@ -105,8 +112,9 @@ DataPlayer SaveDataCharacter::GetDataPlayer(TypePlayer type) const {
   return data;
 }
 
-void SaveDataCharacter::SeedEXPCharacter(TypePlayer type, Upkeep upkeep) {
-  Seed(ExperienceFileOf(type), Experience{type}, upkeep);
+void SaveDataCharacter::SeedEXPCharacter(TypePlayer type) { Seed(ExperienceFileOf(type), Experience{type}); }
+void SaveDataCharacter::SettleEXPCharacter(TypePlayer type) {
+  Settle(ExperienceFileOf(type), Experience{type});
 }
 void SaveDataCharacter::SaveEXPCharacter(TypePlayer type, int exp, int LV) {
   Save(ExperienceFileOf(type), Experience{type, exp, LV});
@@ -118,9 +126,8 @@ int SaveDataCharacter::GetLVPlayer(TypePlayer type) const {
   return Load(ExperienceFileOf(type), Experience{type}).level;
 }
 
-void SaveDataItems::SeedDataItem(TypeItem slot, Upkeep upkeep) {
-  Seed(FileOf(slot), *Database().GetDataBaseItem(slot), upkeep);
-}
+void SaveDataItems::SeedDataItem(TypeItem slot) { Seed(FileOf(slot), *Database().GetDataBaseItem(slot)); }
+void SaveDataItems::SettleDataItem(TypeItem slot) { Settle(FileOf(slot), *Database().GetDataBaseItem(slot)); }
 void SaveDataItems::SaveDataItem(TypeItem slot, const DataItem& data) { Save(FileOf(slot), data); }
 
 DataItem SaveDataItems::GetDataItem(TypeItem slot) const {
@@ -129,8 +136,11 @@ DataItem SaveDataItems::GetDataItem(TypeItem slot) const {
   return data;
 }
 
-void SaveDataSkill::SeedSkillData(TypePlayer type, TypeSkill slot, Upkeep upkeep) {
-  Seed(SkillFileOf(type, slot), Database().FirstRunState(type, slot), upkeep);
+void SaveDataSkill::SeedSkillData(TypePlayer type, TypeSkill slot) {
+  Seed(SkillFileOf(type, slot), Database().FirstRunState(type, slot));
+}
+void SaveDataSkill::SettleSkillData(TypePlayer type, TypeSkill slot) {
+  Settle(SkillFileOf(type, slot), Database().FirstRunState(type, slot));
 }
 
 void SaveDataSkill::SaveSkillData(TypePlayer type, TypeSkill slot, const DataSkill& data) {

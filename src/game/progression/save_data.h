@@ -1,6 +1,10 @@
-// The save files of the progression. Every query reads its file and every save rewrites it. A damaged file
-// gives way to a whole draft that a killed write left, to its last good copy or, failing that, to the values
-// of a first run.
+// The save files of the progression. Every query reads its file and every save rewrites it. A whole draft
+// that a cut write left takes its file's place. A damaged file gives way to its last good copy or, failing
+// that, to the values of a first run.
+//
+// Seeding, on a first run, writes a file when it is not there, and reads, and so repairs, what is. Settling,
+// on every start, does the same only for a file that a cut write left a draft beside, so that the draft goes
+// and nothing of it is lost.
 #pragma once
 
 #include "game/progression/progression_types.h"
@@ -10,15 +14,6 @@ namespace fb {
 
 class APIDatabase;
 
-/// What a start does with a save file.
-enum class Upkeep {
-  /// On a first run: writes it when it is not there, and reads, and so repairs, what is.
-  Seed,
-  /// On every start: settles it when a cut write left a draft beside it, so that the draft goes and nothing
-  /// of it is lost.
-  Tidy,
-};
-
 /// Shares its object with the database, whose tables hold the first-run values.
 class SaveComponent : public Component {
  protected:
@@ -27,13 +22,15 @@ class SaveComponent : public Component {
 
 class SaveDataCharacter : public SaveComponent {
  public:
-  void SeedDataPlayer(TypePlayer type, Upkeep upkeep);
+  void SeedDataPlayer(TypePlayer type);
+  void SettleDataPlayer(TypePlayer type);
   void SaveDataPlayer(TypePlayer type, const DataPlayer& data);
   /// Its `Level` is not stored and reads as 0.
   DataPlayer GetDataPlayer(TypePlayer type) const;
   bool GetLockCharacter(TypePlayer type) const { return GetDataPlayer(type).m_Lock; }
 
-  void SeedEXPCharacter(TypePlayer type, Upkeep upkeep);
+  void SeedEXPCharacter(TypePlayer type);
+  void SettleEXPCharacter(TypePlayer type);
   void SaveEXPCharacter(TypePlayer type, int exp, int LV);
   int GetEXPPlayer(TypePlayer type) const;
   int GetLVPlayer(TypePlayer type) const;
@@ -41,14 +38,16 @@ class SaveDataCharacter : public SaveComponent {
 
 class SaveDataItems : public SaveComponent {
  public:
-  void SeedDataItem(TypeItem slot, Upkeep upkeep);
+  void SeedDataItem(TypeItem slot);
+  void SettleDataItem(TypeItem slot);
   void SaveDataItem(TypeItem slot, const DataItem& data);
   DataItem GetDataItem(TypeItem slot) const;
 };
 
 class SaveDataSkill : public SaveComponent {
  public:
-  void SeedSkillData(TypePlayer type, TypeSkill slot, Upkeep upkeep);
+  void SeedSkillData(TypePlayer type, TypeSkill slot);
+  void SettleSkillData(TypePlayer type, TypeSkill slot);
   void SaveSkillData(TypePlayer type, TypeSkill slot, const DataSkill& data);
   DataSkill GetDataSkill(TypePlayer type, TypeSkill slot) const;
 };

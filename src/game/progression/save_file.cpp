@@ -49,14 +49,21 @@ void SaveFile::Write(const Layout& layout) const {
   if (Files::WriteAll(file_, bytes)) Files::WriteAll(copy_, bytes, Files::Sync::Skip);
 }
 
+// A whole draft of the file is never older than the file: the draft is synced before its rename, which a
+// power cut may undo. The copy's is written after the file, so it is newer than the copy only.
 bool SaveFile::Read(const Layout& layout) const {
-  if (ReadOrKeepAside(file_, layout)) return true;
-  if (!ReadDraft(layout) && !(Files::Exists(copy_) && ReadOrKeepAside(copy_, layout))) return false;
+  if (!ReadWhole(drafts_[0], layout)) {
+    if (ReadOrKeepAside(file_, layout)) return true;
+    if (!ReadWhole(drafts_[1], layout) && !(Files::Exists(copy_) && ReadOrKeepAside(copy_, layout)))
+      return false;
+  }
   Write(layout);
   return true;
 }
 
-bool SaveFile::IsNew() const { return !Files::Exists(file_) && !Files::Exists(copy_); }
+bool SaveFile::IsNew() const {
+  return !Files::Exists(file_) && !Files::Exists(copy_) && !IsWhole(drafts_[0]);
+}
 
 bool SaveFile::HasDrafts() const { return std::ranges::any_of(drafts_, Files::Exists); }
 
@@ -80,16 +87,26 @@ bool SaveFile::ReadOrKeepAside(const std::filesystem::path& file, const Layout& 
   }
 }
 
-/// A draft that reads whole is newer than the copy. One that does not was cut short, which is no damage.
-bool SaveFile::ReadDraft(const Layout& layout) const {
-  for (const std::filesystem::path& draft : drafts_) {
-    try {
-      ReadFrom(draft, layout);
-      return true;
-    } catch (const BsonError&) {
-    }
+/// A draft that does not read whole was cut short, which is no damage.
+bool SaveFile::ReadWhole(const std::filesystem::path& draft, const Layout& layout) const {
+  if (!Files::Exists(draft)) return false;
+  try {
+    ReadFrom(draft, layout);
+    return true;
+  } catch (const BsonError&) {
+    return false;
   }
-  return false;
+}
+
+bool SaveFile::IsWhole(const std::filesystem::path& draft) {
+  const auto bytes = Files::ReadAll(draft);
+  if (!bytes) return false;
+  try {
+    BsonDocument::Decode(*bytes);
+    return true;
+  } catch (const BsonError&) {
+    return false;
+  }
 }
 
 }  // namespace fb

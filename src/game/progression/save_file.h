@@ -55,10 +55,10 @@ class SaveFile {
 
   /// Also takes the places of the drafts that a cut write left.
   void Write(const Layout& layout) const;
-  /// When the file is damaged, falls back on a whole draft, then on the copy, and repairs the file from it.
-  /// False when none can be read.
+  /// Takes a whole draft of the file before the file itself. When the file is damaged, falls back on a whole
+  /// draft of the copy, then on the copy. Repairs the file from what it took; false when none can be read.
   bool Read(const Layout& layout) const;
-  /// Neither the file nor its copy is there.
+  /// Neither the file, nor its copy, nor a whole draft of the file is there.
   bool IsNew() const;
   /// A write was cut short, and its draft lies beside the file or its copy.
   bool HasDrafts() const;
@@ -66,7 +66,8 @@ class SaveFile {
  private:
   void ReadFrom(const std::filesystem::path& file, const Layout& layout) const;
   bool ReadOrKeepAside(const std::filesystem::path& file, const Layout& layout) const;
-  bool ReadDraft(const Layout& layout) const;
+  bool ReadWhole(const std::filesystem::path& draft, const Layout& layout) const;
+  static bool IsWhole(const std::filesystem::path& draft);
 
   std::filesystem::path file_;
   std::filesystem::path copy_;

@@ -1,5 +1,8 @@
 #include "game/staging/mini_boss_logic.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "ai/agent.h"
 #include "game/mission.h"
 #include "game/zones/spawn_point.h"
@@ -18,6 +21,26 @@ namespace {
 
 constexpr int kHitsToVanish = 40;
 constexpr float kGone = 0.98f;
+/// Units. A vanish to a nearer point reads as a flicker on the spot.
+constexpr float kLeastMove = 3;
+
+using Points = std::vector<Ref<SpawnPointEnemy>>;
+
+/// The mission's own points, or else those of the spawner that last brought an enemy out.
+const Points& TeleportPoints() {
+  const Mission& mission = *Mission::Instance;
+  const bool own = !mission.m_ListSpawn.empty() || !mission.m_curentZoneSpawnt;
+  return own ? mission.m_ListSpawn : mission.m_curentZoneSpawnt->SpawnPoints;
+}
+
+/// The points at least `kLeastMove` from `from`, or all of them when none is that far.
+Points PointsAway(const Points& points, const Vec3& from) {
+  Points away;
+  std::ranges::copy_if(points, std::back_inserter(away), [&](const Ref<SpawnPointEnemy>& point) {
+    return Distance(point->Object().Position(), from) >= kLeastMove;
+  });
+  return away.empty() ? points : away;
+}
 
 }  // namespace
 
@@ -113,12 +136,9 @@ void MiniBossLogic::ShowObject() {
 }
 
 void MiniBossLogic::RandomPos() {
-  const Mission& mission = *Mission::Instance;
-  const auto& points = mission.m_ListSpawn.empty() && mission.m_curentZoneSpawnt
-                           ? mission.m_curentZoneSpawnt->SpawnPoints
-                           : mission.m_ListSpawn;
   m_CharacterControll->SetEnabled(true);
-  if (!points.empty()) Object().SetPosition(Random::Pick(points)->Object().Position());
+  if (Points away = PointsAway(TeleportPoints(), Object().Position()); !away.empty())
+    Object().SetPosition(Random::Pick(away)->Object().Position());
   State = StateDissolve::Show;
   ShowObject();
   m_thisAgent->BlackBoard.Invulnerable = false;

@@ -6,6 +6,7 @@
 #include "characters/interactive/breakable_object.h"
 #include "characters/interactive/interaction_lever.h"
 #include "characters/interactive/tele_move_object.h"
+#include "characters/interactive/treasure.h"
 #include "characters/player/component_player.h"
 #include "game/game.h"
 #include "game/load_next_level.h"
@@ -72,6 +73,8 @@ void GameZone::Enable() {
   entered_ = false;
   State = E_State::E_WAITING_FOR_START;
   for (const Ref<SpawnZone>& spawner : SpawnZones) spawner->Enable();
+  for (const Ref<BreakableObject>& prop : BreakableObjects) prop->HideGold();
+  for (const Ref<ChestControll>& chest : Object().GetAllInChildren<ChestControll>()) chest->HideGold();
 }
 
 void GameZone::Disable() {

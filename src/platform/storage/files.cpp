@@ -1,5 +1,6 @@
 #include "platform/storage/files.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -24,6 +25,21 @@ bool WriteDraft(const fs::path& file, std::span<const std::uint8_t> bytes, Sync 
          std::fflush(stream.get()) == 0 && (sync == Sync::Skip || fdatasync(fileno(stream.get())) == 0);
 }
 
+bool Fail(const fs::path& file, const fs::path& draft) {
+  Log::Error("cannot write {}: {}", file.string(), std::strerror(errno));
+  unlink(draft.c_str());
+  return false;
+}
+
+/// A rename lives in the folder, and until the folder reaches the disk a power cut may undo it.
+bool SyncFolderOf(const fs::path& file) {
+  const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+  const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const bool synced = descriptor >= 0 && fsync(descriptor) == 0;
+  if (descriptor >= 0) close(descriptor);
+  return synced;
+}
+
 }  // namespace
 
 std::optional<std::vector<std::uint8_t>> ReadAll(const fs::path& file) {
@@ -38,9 +54,11 @@ std::optional<std::vector<std::uint8_t>> ReadAll(const fs::path& file) {
 
 bool WriteAll(const fs::path& file, std::span<const std::uint8_t> bytes, Sync sync) {
   const fs::path draft = DraftOf(file);
-  if (WriteDraft(draft, bytes, sync) && std::rename(draft.c_str(), file.c_str()) == 0) return true;
-  Log::Error("cannot write {}: {}", file.string(), std::strerror(errno));
-  unlink(draft.c_str());
+  if (!WriteDraft(draft, bytes, sync) || std::rename(draft.c_str(), file.c_str()) != 0)
+    return Fail(file, draft);
+  if (sync == Sync::Skip || SyncFolderOf(file)) return true;
+  // The file is in place, but the disk may not yet know it.
+  Log::Error("cannot sync the folder of {}: {}", file.string(), std::strerror(errno));
   return false;
 }
 

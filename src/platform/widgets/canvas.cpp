@@ -62,8 +62,8 @@ void SurveyTree(SceneObject& object, Placement placement) {
 
 }  // namespace
 
-float Canvas::LeastControlSide() {
-  return std::ceil(kLeastControlShare * static_cast<float>(Device::Facts().screenSize.y)) / PixelsPerUnit();
+float Canvas::LeastControlSide() const {
+  return std::ceil(leastControlShare * static_cast<float>(Device::Facts().screenSize.y)) / PixelsPerUnit();
 }
 
 std::span<const Canvas::Entry> Canvas::Survey() {
@@ -93,6 +93,7 @@ void Canvas::Describe(Description& d) {
   d.Field("world", world);
   d.Field("size", size);
   d.Field("metresPerUnit", metresPerUnit);
+  d.Field("leastControlShare", leastControlShare);
 }
 
 void Canvas::WhenEnabled() {

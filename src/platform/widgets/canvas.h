@@ -12,13 +12,6 @@ class Canvas : public Component {
  public:
   /// The design always fits on the screen; a wider or taller screen makes the canvas larger that way.
   static constexpr Vec2 kDesignSize{1280, 720};
-  /// The share of the screen's height below which no control is drawn or touched, however narrow the screen
-  /// and so small the design: less is hard to hit with a thumb.
-  static constexpr float kLeastControlShare = 0.09f;
-
-  /// Of the canvases on the screen, in units: `kLeastControlShare`, rounded up to whole pixels.
-  static float LeastControlSide();
-
   /// An active object and its place.
   struct Entry {
     SceneObject* object;
@@ -42,6 +35,13 @@ class Canvas : public Component {
   /// Of a canvas in the world.
   Vec2 size{200, 20};
   float metresPerUnit = 0.01f;
+  /// The share of the screen's height below which none of its controls is drawn or touched, however narrow
+  /// the screen and so small the design. 0 sets no floor; a share that a thumb cannot hit leaves controls
+  /// that players miss.
+  float leastControlShare = 0;
+
+  /// In units: `leastControlShare` of the screen's height, rounded up to whole pixels.
+  float LeastControlSide() const;
 
  private:
   std::optional<Placement> InWorld() const;

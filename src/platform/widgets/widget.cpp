@@ -50,8 +50,9 @@ void Placement::AddQuad(CanvasBatch& batch, const Texture* texture, const Rect& 
 
 Vec2 Widget::SizeIn(const Rect& parent) const {
   const Vec2 own = size + stretch * Vec2(parent.width, parent.height);
-  if (!Object().Get<Control>()) return own;
-  const float least = Canvas::LeastControlSide();
+  const Ref<Canvas> canvas = Object().Get<Control>() ? Object().GetInParents<Canvas>() : nullptr;
+  if (!canvas) return own;
+  const float least = canvas->LeastControlSide();
   return own.x == own.y ? Vec2(std::max(own.x, least)) : Vec2(own.x, std::max(own.y, least));
 }
 

@@ -48,7 +48,7 @@ class Widget : public Component {
  public:
   void Describe(Description& d) override;
 
-  /// A control is never less tall than `Canvas::LeastControlSide`; a square one keeps its shape.
+  /// A control is never less tall than its canvas's `LeastControlSide`; a square one keeps its shape.
   Vec2 SizeIn(const Rect& parent) const;
   Vec2 Pivot() const { return pivot.value_or(anchor).at; }
 

@@ -1,5 +1,6 @@
 #include <functional>
 
+#include "app/first_scene.h"
 #include "characters/interactive/breakable_object.h"
 #include "characters/interactive/character_move_target_lever.h"
 #include "characters/interactive/dissolve_object.h"
@@ -10,6 +11,7 @@
 #include "characters/interactive/teleport.h"
 #include "characters/interactive/treasure.h"
 #include "platform/animation/animator.h"
+#include "platform/physics/collider.h"
 #include "platform/render/highlight.h"
 #include "platform/storage/settings.h"
 #include "support/level_test.h"
@@ -20,6 +22,19 @@ namespace {
 class Interactive : public LevelTest {
  protected:
   static int Gold() { return Settings::GetInt("GOlds"); }
+
+  /// The props that show their gold while whole, and the chests that show theirs while shut.
+  static std::vector<std::string> GoldWithoutCause() {
+    std::vector<std::string> shown;
+    for (const Ref<BreakableObject>& prop : World::FindAll<BreakableObject>()) {
+      if (prop->IsActive() && prop->m_efectGold->IsActive()) shown.push_back(prop->Object().Path());
+    }
+    for (const Ref<ChestControll>& chest : World::FindAll<ChestControll>()) {
+      if (chest->m_box->IsEnabled() && chest->m_EfectGold->IsActive())
+        shown.push_back(chest->Object().Path());
+    }
+    return shown;
+  }
 
   void StepUpToLever() {
     PutHeroAt("Lever");
@@ -179,6 +194,31 @@ TEST_F(Interactive, AZoneOpensWithItsPropsWholeAndTheLastZonesExitShut) {
   ASSERT_FALSE(barrel->m_IsHealing);
   barrel->Break();
   EXPECT_TRUE(barrel->m_efectGold->IsActive());
+}
+
+TEST_F(Interactive, AZoneOpensWithItsChestShut) {
+  StartLevel("level02");
+  Mission::Instance->UnlockNextGameZone();
+  RunFrames(2);
+  EXPECT_EQ(GoldWithoutCause(), std::vector<std::string>{});
+}
+
+// The starting zone is opened while it is already open, which switches on every child and wakes no prop or
+// chest.
+TEST_F(Interactive, NoCheckpointStartOfAnyLevelShowsTheGoldOfAWholePropOrAShutChest) {
+  for (const char* level :
+       {"level01", "level02", "level03", "level04", "level05", "level06", "level07", "tutorial"}) {
+    for (std::size_t zone = 0; zone == 0 || zone < Mission::Instance->GameZones.size(); ++zone) {
+      Relaunch();
+      EnterSceneDirectly(level);
+      Game::Instance->CurrentGameZone = static_cast<int>(zone);
+      for (int frame = 1; frame <= 10; ++frame) {
+        RunFrames(1);
+        EXPECT_EQ(GoldWithoutCause(), std::vector<std::string>{})
+            << level << ", zone " << zone << ", frame " << frame;
+      }
+    }
+  }
 }
 
 TEST_F(Interactive, AChestAndACoinPayOnce) {

@@ -192,10 +192,14 @@ TEST_F(DatabaseTest, AStartSettlesTheDraftsThatAKillLeftAndLosesNothing) {
   };
   const Case kCases[] = {
       {"a cut draft beside a sound file", &older, &cut, &older, nullptr, 150, 0},
-      {"a whole draft beside a sound file, which stays", &older, &newer, &older, nullptr, 150, 0},
+      {"a whole draft beside its older file, whose rename a power cut undid", &older, &newer, &older, nullptr,
+       151, 0},
+      {"a whole draft of a first write, whose rename a power cut undid", nullptr, &newer, nullptr, nullptr,
+       151, 0},
       {"a cut draft beside a stale copy", &newer, nullptr, &older, &cut, 151, 0},
       {"a whole draft beside a damaged copy", &newer, nullptr, &cut, &newer, 151, 0},
-      {"a whole draft beside a damaged file", &cut, &newer, &older, nullptr, 151, 1},
+      {"a whole draft beside a damaged file, which it replaces unread", &cut, &newer, &older, nullptr, 151,
+       0},
       {"a cut draft beside a damaged file", &cut, &cut, &older, nullptr, 150, 1},
       {"a cut draft of a first write", nullptr, &cut, nullptr, nullptr, 0, 0},
   };

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <set>
+#include <tuple>
 
 #include "ai/sensor_eyes.h"
 #include "app/first_scene.h"
@@ -53,14 +55,36 @@ TEST_F(BossStaging, TheMiniBossWithNowhereToGoComesBackWhereItStood) {
   EXPECT_LT(Distance(boss.Position(), {0, 0, 5}), 0.2f);
 }
 
-TEST_F(BossStaging, InTheArenaTheMiniBossComesBackAtAnotherPointOfTheHallOnTheFloor) {
-  Relaunch();
-  EnterSceneDirectly("dojo");
-  Game::Instance->CurrentSurvivalRound = 9;  // its first wave
-  RunFrames(1);
-  Hero().BlackBoard.Invulnerable = true;
-  ASSERT_TRUE(RunUntil([] { return ArenaMiniBoss() != nullptr; }, 15));
-  Agent& boss = *ArenaMiniBoss();
+class ArenaMiniBossTest : public BossStaging {
+ protected:
+  Agent& MeetTheBoss() {
+    Relaunch();
+    EnterSceneDirectly("dojo");
+    Game::Instance->CurrentSurvivalRound = 9;  // its first wave
+    RunFrames(1);
+    Hero().BlackBoard.Invulnerable = true;
+    EXPECT_TRUE(RunUntil([] { return ArenaMiniBoss() != nullptr; }, 15));
+    return *ArenaMiniBoss();
+  }
+};
+
+TEST_F(ArenaMiniBossTest, EveryVanishTakesTheMiniBossAtLeastThreeUnitsToAPointDrawnAtRandom) {
+  Agent& boss = MeetTheBoss();
+  MiniBossLogic& logic = *boss.Object().Get<MiniBossLogic>();
+  std::set<std::tuple<float, float>> reached;
+  for (int vanish = 0; vanish < 40; ++vanish) {
+    const Vec3 left = boss.Position();
+    while (logic.State == MiniBossLogic::StateDissolve::None) logic.Checkhit();
+    ASSERT_TRUE(RunUntil([&] { return logic.State == MiniBossLogic::StateDissolve::Show; }, 2));
+    EXPECT_GE(Distance(boss.Position(), left), 3) << "vanish " << vanish;
+    reached.emplace(boss.Position().x, boss.Position().z);
+    ASSERT_TRUE(RunUntil([&] { return logic.State == MiniBossLogic::StateDissolve::None; }, 2));
+  }
+  EXPECT_GT(reached.size(), 4);
+}
+
+TEST_F(ArenaMiniBossTest, InTheArenaTheMiniBossComesBackAtAnotherPointOfTheHallOnTheFloor) {
+  Agent& boss = MeetTheBoss();
   MiniBossLogic& logic = *boss.Object().Get<MiniBossLogic>();
   // Every point is more than 4.5 units from the middle of the hall.
   boss.Object().SetPosition({0, 0, 0.5f});

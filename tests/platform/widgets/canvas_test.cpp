@@ -38,6 +38,24 @@ TEST_F(CanvasTest, AnchoredWidgetKeepsItsCornerOnEveryScreen) {
   }
 }
 
+// At 640 x 480 a design unit is half a pixel.
+TEST_F(CanvasTest, AControlGrowsToItsCanvassLeastShareOfTheScreensHeight) {
+  const std::tuple<const char*, const char*, Vec2> cases[] = {
+      {"{}", "40", {20, 20}},
+      {"{leastControlShare: 0.1}", "40", {48, 48}},
+      {"{leastControlShare: 0.1}", "[120, 30]", {60, 48}},
+      {"{leastControlShare: 0.1}", "[120, 120]", {60, 60}},
+  };
+  options.device.screenSize = {640, 480};
+  for (const auto& [canvas, size, pixels] : cases) {
+    Relaunch();
+    LoadObjects(
+        fmt::format("S: {{Canvas: {}, children: {{B: {{Widget: {{size: {}}}, Button: }}}}}}", canvas, size));
+    const Vec4 drawn = Pixels("B");
+    EXPECT_EQ(Vec2(drawn.z, drawn.w), pixels) << canvas << " " << size;
+  }
+}
+
 TEST_F(CanvasTest, ColumnClosesUpOverInactiveChildrenAndObjectsMoveOnTop) {
   LoadObjects(R"(
 S:

@@ -126,7 +126,7 @@ void ExpectTextsFit(const IVec2& screen) {
 
 /// Controls that grow on a narrow screen must have had the room to.
 void ExpectControlsLargeAndApart(const IVec2& screen) {
-  const float least = Canvas::kLeastControlShare * static_cast<float>(screen.y);
+  const float least = test::kLeastControlShare * static_cast<float>(screen.y);
   const std::vector<ControlSize> controls = ControlsOnScreen();
   for (auto control = controls.begin(); control != controls.end(); ++control) {
     EXPECT_GE(control->touched, least) << control->name << " is touched at";
