@@ -1,6 +1,7 @@
 #include "platform/ads/ads_client.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
+#include "platform/audio/sound_mix.h"
 #include "platform/engine.h"
 #include "platform/net/analytics.h"
 #include "platform/physics/character_controller.h"
@@ -23,7 +24,7 @@ void RegisterPlatformTypes() {
   ComponentRegistry::Add<AdsClient>();
 
   WidgetLayer::RegisterTypes();
-  ComponentRegistry::Add<Insert, Animator, AudioSource, AudioListener, AnalyticsClient>();
+  ComponentRegistry::Add<Insert, Animator, AudioSource, AudioListener, SoundMix, AnalyticsClient>();
   ComponentRegistry::Add<Camera, Lighting, Glow, MeshRenderer, SpriteRenderer, Highlight, Particles,
                          WorldText, VideoPlayer>();
   ComponentRegistry::Add<BoxCollider, SphereCollider, PolygonCollider, CharacterController, RigidBody>();

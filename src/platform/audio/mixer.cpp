@@ -1,5 +1,6 @@
 #include "platform/audio/mixer.h"
 
+#include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
 
@@ -14,20 +15,19 @@ namespace {
 
 /// Seconds. Shorter clips are decoded once and kept; decoding a whole piece of music would stall a frame.
 constexpr float kStreamedFrom = 5;
-constexpr ALCint kRecordingFormat[] = {ALC_FORMAT_CHANNELS_SOFT,
-                                       ALC_MONO_SOFT,
-                                       ALC_FORMAT_TYPE_SOFT,
-                                       ALC_FLOAT_SOFT,
-                                       ALC_FREQUENCY,
-                                       Mixer::kRecordingRate,
-                                       0};
+/// The device's limiter holds the mix under full scale where sounds pile up past the master gain's headroom.
+/// Without it a float mix goes over 1 and a device's integer samples are cut flat: a harsh crackle.
+constexpr ALCint kDeviceAttributes[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
+constexpr ALCint kRecordingAttributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_MONO_SOFT, ALC_FORMAT_TYPE_SOFT,
+                                           ALC_FLOAT_SOFT,           ALC_FREQUENCY, Mixer::kRecordingRate,
+                                           ALC_OUTPUT_LIMITER_SOFT,  ALC_TRUE,      0};
 
 /// The context is null where there is no sound device.
 struct SoundDevice {
   explicit SoundDevice(Mixer::Outlet outlet) {
     const bool records = outlet == Mixer::Outlet::Memory;
     device = records ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
-    if (device) context = alcCreateContext(device, records ? kRecordingFormat : nullptr);
+    if (device) context = alcCreateContext(device, records ? kRecordingAttributes : kDeviceAttributes);
     alcMakeContextCurrent(context);
   }
 
@@ -118,8 +118,11 @@ void Mixer::LetGo(const AudioSource& source) {
                        [&](Voice& voice) { voice.From().isMain ? voice.FadeOut(now) : voice.PlayOut(); });
 }
 
+void Mixer::SetMasterGain(float gain) { masterGain_ = gain; }
+
 void Mixer::Update() {
   if (!output_) return;
+  alListenerf(AL_GAIN, masterGain_);
   const double now = output_->Now();
   for (Voice& voice : output_->voices) voice.Update(now);
 }

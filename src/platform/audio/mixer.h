@@ -23,6 +23,8 @@ class Mixer {
   static void Stop(const AudioSource& source, bool oneShotsToo);
   /// For a source that is going: its own clip fades out, its one-shots sound to their end.
   static void LetGo(const AudioSource& source);
+  /// 0 to 1, on the whole mix from the next frame on (see SoundMix).
+  static void SetMasterGain(float gain);
   /// Once a frame: brings volumes, pitches and places up to date.
   static void Update();
   /// Mixes the next samples, in mono.
@@ -32,6 +34,7 @@ class Mixer {
   struct Output;
 
   static inline Output* output_ = nullptr;
+  static inline float masterGain_ = 1;
   std::unique_ptr<Output> owned_;
 };
 

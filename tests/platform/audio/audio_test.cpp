@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <numeric>
@@ -11,19 +12,19 @@ namespace {
 /// Samples. It does not divide a frame's samples, so that frames end in mid-wave, where a cut is heard.
 constexpr int kPeriod = 40;
 
-/// A steady tone, as a 16-bit wave file.
-Asset<AudioClip> Tone(float seconds) {
+/// A steady tone, as a 16-bit wave file; `height` is its peak, 1 at full scale.
+Asset<AudioClip> Tone(float seconds, float height = 0.25f, int period = kPeriod) {
   const auto word = [](std::size_t value, int bytes) {
     return std::string(reinterpret_cast<const char*>(&value), bytes);
   };
   constexpr int kRate = Mixer::kRecordingRate;
   std::string samples;
   for (int i = 0; i < seconds * kRate; ++i)
-    samples += word(std::lround(8000 * std::sin(i % kPeriod * 2 * kPi / kPeriod)), 2);
+    samples += word(std::lround(32767 * height * std::sin(i % period * 2 * kPi / period)), 2);
   const std::string chunks = "WAVEfmt " + word(16, 4) + word(1, 2) + word(1, 2) + word(kRate, 4) +
                              word(2 * kRate, 4) + word(2, 2) + word(16, 2) + "data" +
                              word(samples.size(), 4) + samples;
-  return std::make_shared<AudioClip>(fmt::format("tone {}", seconds),
+  return std::make_shared<AudioClip>(fmt::format("tone {} {} {}", seconds, height, period),
                                      "RIFF" + word(chunks.size(), 4) + chunks);
 }
 
@@ -62,8 +63,8 @@ class AudioTest : public EngineTest {
   }
   /// The loudness of the next frame.
   float Hear() { return fb::test::Loudness(Listen(Time::kUnscaledDelta)); }
-  /// After a frame in which a change of volume settles.
-  float Loudness() { return Hear(), Hear(); }
+  /// After a frame in which a change of volume settles, and one in which the limiter's look-ahead passes it.
+  float Loudness() { return Hear(), Hear(), Hear(); }
   float SecondsHeardIn(float seconds) {
     float heard = 0;
     for (int i = 0; i < seconds * Time::kFramesPerSecond; ++i)
@@ -190,6 +191,39 @@ TEST_F(AudioTest, ADinOfOneShotsDoesNotKeepMusicFromStarting) {
   Bell().clip = Tone(6);
   Bell().Play();
   EXPECT_GT(SecondsHeardIn(1), 0.95f);
+}
+
+float Peak(const std::vector<float>& samples) {
+  float peak = 0;
+  for (const float sample : samples) peak = std::max(peak, std::abs(sample));
+  return peak;
+}
+
+TEST_F(AudioTest, TheMasterGainLowersTheWholeMix) {
+  const Mixer mixer(Mixer::Outlet::Memory);
+  LoadObjects("{Ear: {AudioListener: {}}, Bell: {AudioSource: {}}, Mix: {SoundMix: {gain: 0.5}}}");
+  Bell().PlayOneShot(Tone(3));
+  const float lowered = Loudness();
+  ASSERT_GT(lowered, 0.02f);
+  Find("Mix").SetActive(false);
+  EXPECT_NEAR(lowered / Loudness(), 0.5f, 0.02f);
+}
+
+/// Loud sounds of different pitches that start one after another, each near full scale: their sum would
+/// reach several times full scale, and is limited, not cut flat.
+TEST_F(AudioTest, APileUpOfLoudVoicesStaysWithinFullScale) {
+  const Mixer mixer(Mixer::Outlet::Memory);
+  std::vector<float> heard;
+  for (int i = 0; i < 8; ++i) {
+    AudioSource::PlayAtPoint(Tone(1, 0.9f, kPeriod + 3 * i), kZero);
+    const std::vector<float> frame = Listen(Time::kUnscaledDelta);
+    heard.insert(heard.end(), frame.begin(), frame.end());
+  }
+  const std::vector<float> held = Listen(0.5f);
+  heard.insert(heard.end(), held.begin(), held.end());
+  // Full scale, to a float's rounding: the limiter's gain lands on it.
+  EXPECT_LE(Peak(heard), 1 + 1e-6f);
+  EXPECT_GT(Peak(held), 0.85f);
 }
 
 TEST_F(AudioTest, ADamagedFileIsAContentError) {
