@@ -2,8 +2,10 @@
 #include <span>
 
 #include "app/first_scene.h"
+#include "game/camera/camera_behaviour.h"
 #include "game/fade_camera.h"
 #include "game/zones/game_zone_dojo.h"
+#include "platform/render/camera.h"
 #include "platform/widgets/canvas.h"
 #include "platform/widgets/group.h"
 #include "platform/widgets/image.h"
@@ -31,41 +33,71 @@ float ShownAlpha(const SceneObject& widget) {
   return alpha;
 }
 
-/// How much of each widget shows, and where the joystick stands; two frames that look alike compare equal.
-struct HudLook {
-  std::vector<float> shown;
+/// Where the joystick stands, and whether it is drawn at all.
+struct JoystickLook {
   /// Lower left corners, in pixels.
   Vec2 base, hat;
-  bool joystickHidden;
-  bool operator==(const HudLook&) const = default;
+  bool hidden;
+  bool operator==(const JoystickLook&) const = default;
 
-  static HudLook Now() {
-    HudLook look;
-    for (const std::string_view name : kHud) look.shown.push_back(ShownAlpha(InlineContent::Find(name)));
+  static JoystickLook Now() {
     const GuiControls& joystick = GuiManager::Instance->GuiControls;
-    look.base = Corner(ScreenRectOf(*joystick.SpriteBase));
-    look.hat = Corner(ScreenRectOf(*joystick.SpriteHat));
-    look.joystickHidden = joystick.SpriteBase->hidden();
+    const bool drawn = CameraBehaviour::Instance->m_CameraUI->IsEnabled() && !joystick.SpriteBase->hidden();
+    return {Corner(ScreenRectOf(*joystick.SpriteBase)), Corner(ScreenRectOf(*joystick.SpriteHat)), !drawn};
+  }
+  bool IsFinished() const {
+    return !hidden && base == Game::Instance->JoystickPositon() &&
+           hat == Game::Instance->JoystickHatPositon();
+  }
+  static Vec2 Corner(const Rect& rect) { return {rect.x, rect.y}; }
+};
+
+/// How much of each widget shows; two frames that look alike compare equal.
+struct WidgetsLook {
+  std::vector<float> shown;
+  bool operator==(const WidgetsLook&) const = default;
+
+  static WidgetsLook Now() {
+    WidgetsLook look;
+    for (const std::string_view name : kHud) look.shown.push_back(ShownAlpha(InlineContent::Find(name)));
     return look;
   }
   /// Every control of play in place and whole.
   bool IsFinished() const {
     return std::ranges::all_of(shown, [](float alpha) { return alpha == 1; }) &&
            std::ranges::all_of(
-               kControls,
-               [](std::string_view name) { return Presses::CanReach(InlineContent::Find(name)); }) &&
-           !joystickHidden && base == Game::Instance->JoystickPositon() &&
-           hat == Game::Instance->JoystickHatPositon();
+               kControls, [](std::string_view name) { return Presses::CanReach(InlineContent::Find(name)); });
   }
-  static Vec2 Corner(const Rect& rect) { return {rect.x, rect.y}; }
 };
 
-/// How much the veils hide of the world, and of the screen of play over it.
-struct Covering {
-  float world = 0, hud = 0;
+struct HudLook {
+  WidgetsLook widgets;
+  JoystickLook joystick;
+  bool operator==(const HudLook&) const = default;
 
-  /// A widget lies over another when the canvases paint it later; the sprites lie under every widget.
-  static bool LiesOverTheHud(const SceneObject& veil) {
+  static HudLook Now() { return {WidgetsLook::Now(), JoystickLook::Now()}; }
+  bool IsFinished() const { return widgets.IsFinished() && joystick.IsFinished(); }
+};
+
+/// The overlay's camera, which the widgets of play lie under and the veils over.
+const Camera& Overlay() { return *CameraBehaviour::Instance->m_CameraUI; }
+
+/// The overlay's camera comes among the canvases: over the world's and those of a lower order.
+bool UnderTheOverlay(const SceneObject& widget) {
+  for (const SceneObject* object = &widget; object; object = object->Parent()) {
+    if (const Ref<Canvas> canvas = object->Get<Canvas>())
+      return canvas->world || canvas->order < Overlay().overCanvasesBelow;
+  }
+  return false;
+}
+
+/// How much the veils and the overlay's fade hide of the world, of the widgets of play over it and of the
+/// joystick, and how much the fade hides behind the joystick.
+struct Covering {
+  float world = 0, widgets = 0, joystick = 0, behindTheJoystick = 0;
+
+  /// A widget lies over another when the canvases paint it later.
+  static bool LiesOverTheWidgets(const SceneObject& veil) {
     const auto survey = Canvas::Survey();
     const auto indexOf = [&](const SceneObject& object) {
       return std::ranges::find(survey, &object, &Canvas::Entry::object) - survey.begin();
@@ -76,21 +108,28 @@ struct Covering {
       return hud == std::ssize(survey) || hud < indexOf(veil);
     });
   }
-  void Add(float alpha, bool overTheHud) {
+  static bool OverlayLiesOverTheWidgets() {
+    return std::ranges::all_of(
+        kHud, [](std::string_view name) { return UnderTheOverlay(InlineContent::Find(name)); });
+  }
+  void Add(float alpha, bool overTheWidgets, bool overTheJoystick) {
     world = std::max(world, alpha);
-    if (overTheHud) hud = std::max(hud, alpha);
+    if (overTheWidgets) widgets = std::max(widgets, alpha);
+    if (overTheJoystick) joystick = std::max(joystick, alpha);
   }
 
   static Covering Now() {
     Covering covering;
     for (const Ref<ScreenFade>& fade : World::FindAll<ScreenFade>()) {
       const SceneObject& veil = fade->m_fadeImage->Object();
-      if (veil.IsActive()) covering.Add(fade->m_fadeImage->color.a, LiesOverTheHud(veil));
+      if (!veil.IsActive()) continue;
+      covering.Add(fade->m_fadeImage->color.a, LiesOverTheWidgets(veil), !UnderTheOverlay(veil));
     }
     const GuiManager& overlay = *GuiManager::Instance;
-    if (overlay.Veil && overlay.Veil->Object().IsActive())
-      covering.Add(overlay.Covering(), LiesOverTheHud(overlay.Veil->Object()));
-    if (!overlay.Fade->hidden()) covering.Add(overlay.currentAlpha, false);
+    if (!Overlay().IsEnabled() || overlay.Covering() == 0) return covering;
+    const bool overTheJoystick = DepthOf(*overlay.Fade) < DepthOf(*overlay.GuiControls.SpriteBase);
+    covering.Add(overlay.Covering(), OverlayLiesOverTheWidgets(), overTheJoystick);
+    if (!overTheJoystick) covering.behindTheJoystick = overlay.Covering();
     return covering;
   }
 };
@@ -99,9 +138,9 @@ struct Covering {
 class ScreenFades : public LevelTest {
  protected:
   /// Runs frames until `over`, or the level is left. Each frame either lies under a veil that hides most of
-  /// it or shows the screen of play as it was at the start or finished; no veil lies under the controls, and
-  /// the veil moves without a jump, down over the screen and then, if at all, up once. Returns the last
-  /// cover.
+  /// it or shows the screen of play as it was at the start or finished; no veil lies under the controls but
+  /// the overlay's fade under its joystick, and the veil moves without a jump, down over the screen and then,
+  /// if at all, up once. Returns the last cover.
   float WatchUntil(const std::function<bool()>& over, float limitSeconds) {
     const std::string level = Scenes::CurrentName();
     const HudLook before = HudLook::Now();
@@ -112,9 +151,16 @@ class ScreenFades : public LevelTest {
       if (Scenes::CurrentName() != level) return last;
       SCOPED_TRACE(fmt::format("frame {}", frame));
       const Covering now = Covering::Now();
-      EXPECT_NEAR(now.hud, now.world, 1e-4f) << "a veil lies under the controls";
+      EXPECT_NEAR(now.widgets, now.world, 1e-4f) << "a veil lies under the widgets";
+      EXPECT_NEAR(std::max(now.joystick, now.behindTheJoystick), now.world, 1e-4f)
+          << "a veil lies under the joystick";
       const HudLook look = HudLook::Now();
-      EXPECT_TRUE(now.hud >= kMostlyHidden || look == before || look.IsFinished());
+      EXPECT_TRUE(now.widgets >= kMostlyHidden || look.widgets == before.widgets ||
+                  look.widgets.IsFinished());
+      // The overlay draws its joystick in front of its own fade, so over that fade it may stand or slide back
+      // in; a veil hides it.
+      EXPECT_TRUE(now.joystick >= kMostlyHidden || now.behindTheJoystick >= kMostlyHidden ||
+                  look.joystick == before.joystick || look.joystick.IsFinished());
       EXPECT_LE(std::abs(now.world - last), kLargestStep);
       EXPECT_FALSE(lifting && now.world > last) << "the veil came down again after it had begun to lift";
       lifting = lifting || now.world < last;

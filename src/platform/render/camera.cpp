@@ -34,6 +34,7 @@ void Camera::Describe(Description& d) {
   d.Field("orthographicSize", orthographicSize);
   d.Field("overlay", overlay);
   d.Field("depth", depth);
+  d.Field("overCanvasesBelow", overCanvasesBelow);
   d.Field("layers", layers);
   d.Field("background", background);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <span>
 
 #include "platform/scene/component.h"
@@ -36,6 +37,9 @@ class Camera : public Component {
   /// Keeps the picture of the cameras before it.
   bool overlay = false;
   int depth = 0;
+  /// Draws an overlay among the canvases: over the world's canvases and the screen's of a lower order, under
+  /// the rest. At its least it lies under every canvas; too high a value lets the sprites hide the panels.
+  int overCanvasesBelow = std::numeric_limits<int>::min();
   /// All but the sprite overlay's.
   LayerMask layers{~(1u << 5)};
   /// Seen where the scene has no Lighting.

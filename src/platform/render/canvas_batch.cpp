@@ -11,8 +11,9 @@ bool IsSame(const std::optional<Rect>& a, const std::optional<Rect>& b) {
 }  // namespace
 
 void CanvasBatch::AddTriangle(const Texture* texture, const Vertex& a, const Vertex& b, const Vertex& c) {
-  if (runs_.empty() || runs_.back().texture != texture || !IsSame(runs_.back().clip, clip_))
+  if (ended_ || runs_.empty() || runs_.back().texture != texture || !IsSame(runs_.back().clip, clip_))
     runs_.push_back({texture, clip_, static_cast<int>(vertices_.size()), 0});
+  ended_ = false;
   vertices_.insert(vertices_.end(), {a, b, c});
   runs_.back().count += 3;
 }
@@ -35,6 +36,7 @@ void CanvasBatch::Clear() {
   vertices_.clear();
   runs_.clear();
   clip_.reset();
+  ended_ = false;
 }
 
 }  // namespace fb

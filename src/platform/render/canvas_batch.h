@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <optional>
 #include <span>
 #include <vector>
@@ -23,9 +24,23 @@ class CanvasBatch {
     int first;
     int count;
   };
-  using Painter = void (*)(CanvasBatch&);
+  /// The canvases that one stretch of the layer paints: the screen's of an order from `from` up to `below`
+  /// (the greatest `below` takes every order up from `from`), and the world's with the stretch that starts
+  /// lowest, since they stand in the world under the screen's.
+  struct Orders {
+    static constexpr int kLeast = std::numeric_limits<int>::min();
+    static constexpr int kMost = std::numeric_limits<int>::max();
+    int from = kLeast;
+    int below = kMost;
 
-  /// Called for every picture, after the cameras and before the immediate-mode pass.
+    bool Holds(int order, bool world) const {
+      return world ? from == kLeast : order >= from && (order < below || below == kMost);
+    }
+  };
+  using Painter = void (*)(CanvasBatch&, const Orders&);
+
+  /// Called for every picture, after the cameras that lie under every canvas, once for each stretch of the
+  /// layer between the cameras drawn among the canvases, and before the immediate-mode pass.
   static inline Painter painter = nullptr;
 
   /// Holds for what is added from now on.
@@ -37,6 +52,8 @@ class CanvasBatch {
   void AddQuad(const Texture* texture, const std::array<Vertex, 4>& corners);
   void AddRect(const Texture* texture, const Rect& place, const Color& color, const Rect& uv = {0, 0, 1, 1});
 
+  /// Ends the last run, so that what comes next starts one of its own, to be drawn after something else.
+  void EndRun() { ended_ = true; }
   void Clear();
   /// Three for each triangle.
   std::span<const Vertex> Vertices() const { return vertices_; }
@@ -46,6 +63,7 @@ class CanvasBatch {
   std::vector<Vertex> vertices_;
   std::vector<Run> runs_;
   std::optional<Rect> clip_;
+  bool ended_ = false;
 };
 
 }  // namespace fb

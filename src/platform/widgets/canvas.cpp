@@ -66,9 +66,12 @@ float Canvas::LeastControlSide() const {
   return std::ceil(leastControlShare * static_cast<float>(Device::Facts().screenSize.y)) / PixelsPerUnit();
 }
 
-std::span<const Canvas::Entry> Canvas::Survey() {
+std::span<const Canvas::Entry> Canvas::Survey() { return Survey({}); }
+
+std::span<const Canvas::Entry> Canvas::Survey(const CanvasBatch::Orders& orders) {
   entries.clear();
   for (const Canvas* canvas : liveCanvases) {
+    if (!orders.Holds(canvas->order, canvas->world)) continue;
     if (const auto root = canvas->world ? canvas->InWorld() : OnScreen()) SurveyTree(canvas->Object(), *root);
   }
   return entries;
@@ -80,8 +83,8 @@ std::optional<Placement> Canvas::PlacementOf(const SceneObject& object) {
   return found == all.end() ? std::nullopt : std::optional(found->placement);
 }
 
-void Canvas::PaintAll(CanvasBatch& batch) {
-  for (const Entry& entry : Survey()) {
+void Canvas::PaintAll(CanvasBatch& batch, const CanvasBatch::Orders& orders) {
+  for (const Entry& entry : Survey(orders)) {
     if (entry.placement.tint.a <= 0) continue;
     ForEachPart(*entry.object, [&](const WidgetPart& part) { part.PaintBehind(batch, entry.placement); });
     ForEachPart(*entry.object, [&](WidgetPart& part) { part.Paint(batch, entry.placement); });

@@ -3,6 +3,7 @@
 #include <optional>
 #include <span>
 
+#include "platform/render/canvas_batch.h"
 #include "platform/widgets/widget.h"
 
 namespace fb {
@@ -20,9 +21,11 @@ class Canvas : public Component {
 
   /// The objects of all live canvases, from the back to the front. It holds until the next call.
   static std::span<const Entry> Survey();
+  /// Of the canvases of those orders only.
+  static std::span<const Entry> Survey(const CanvasBatch::Orders& orders);
   /// Nothing for an object that is inactive or on no live canvas.
   static std::optional<Placement> PlacementOf(const SceneObject& object);
-  static void PaintAll(CanvasBatch& batch);
+  static void PaintAll(CanvasBatch& batch, const CanvasBatch::Orders& orders = {});
 
   void Describe(Description& d) override;
   void WhenEnabled() override;

@@ -2,7 +2,6 @@
 
 #include "platform/audio/audio_source.h"
 #include "platform/scene/content_check.h"
-#include "platform/widgets/image.h"
 #include "ui/overlay/gui_element_data.h"
 #include "ui/overlay/sprite_changes.h"
 
@@ -14,7 +13,6 @@ void FadingOverlay::Describe(Description& d) {
   d.Field("fadeDuration", fadeDuration);
   d.Field("fadeIntoScene", fadeIntoScene);
   d.Field("alphaColor", alphaColor);
-  d.Field("Veil", Veil);
 }
 
 void FadingOverlay::Check(ContentCheck& check) const {
@@ -37,10 +35,7 @@ void FadingOverlay::SetFadeOut(float level) {
   DrawFade();
 }
 
-float FadingOverlay::Covering() const {
-  const bool drawn = (Veil && Veil->Object().IsActive()) || (Fade && !Fade->hidden());
-  return drawn ? currentAlpha : 0;
-}
+float FadingOverlay::Covering() const { return Fade && !Fade->hidden() ? currentAlpha : 0; }
 
 void FadingOverlay::AddFade(const AtlasCell& cell) {
   Fade = &DefaultSpriteUI->AddElement({}, {Screen::Width(), Screen::Height()}, GuiDepth::kFade, cell);
@@ -55,14 +50,9 @@ void FadingOverlay::BeginFade(float duration, float to, float direction) {
 }
 
 void FadingOverlay::DrawFade() {
-  const bool onVeil = Veil && FadesOnVeil();
-  if (Veil) {
-    Veil->color.a = currentAlpha;
-    Veil->Object().SetActive(onVeil && currentAlpha != 0);
-  }
   if (!Fade) return;
   if (const Color color = alphaColor.WithAlpha(currentAlpha); color != Fade->color) Fade->SetColor(color);
-  SetShown(Fade, !onVeil && currentAlpha != 0);
+  SetShown(Fade, currentAlpha != 0);
 }
 
 }  // namespace fb

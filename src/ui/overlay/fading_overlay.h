@@ -6,7 +6,6 @@
 namespace fb {
 
 class AudioSource;
-class Image;
 
 /// A screen of sprites in front of one that covers the scene. Fading in uncovers the scene; a new fade
 /// replaces the running one.
@@ -35,16 +34,10 @@ class FadingOverlay : public Component {
   float currentAlpha = 1;
   Color alphaColor;
   Ref<SpriteGameUI> Fade;
-  /// A widget over the screen's other widgets, in a colour of its own. Where one is given it shows the fade
-  /// and the sprite stays hidden, so that a fade to black takes the controls and the rest of the screen with
-  /// the world; without one the sprite lies under every widget.
-  Ref<Image> Veil;
   Ref<AudioSource> Audio;
 
  protected:
   void AddFade(const AtlasCell& cell);
-  /// Whether the veil, where there is one, shows the fade now.
-  virtual bool FadesOnVeil() const { return true; }
 
  private:
   void BeginFade(float duration, float to, float direction);

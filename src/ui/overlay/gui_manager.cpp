@@ -1,6 +1,5 @@
 #include "ui/overlay/gui_manager.h"
 
-#include "game/game.h"
 #include "game/sound_data_manager.h"
 #include "platform/audio/audio_source.h"
 #include "platform/input/input.h"
@@ -55,12 +54,6 @@ void GuiManager::ShowMessage(E_HudMessageType message) {
 void GuiManager::Hidecontroll() {
   GuiControls.Hide();
   GuiHud.Hide();
-}
-
-// The shop and the pause menu of sprites stand in front of the fade that shades the screen behind them.
-bool GuiManager::FadesOnVeil() const {
-  const E_GameState state = Game::Instance->GameState;
-  return state != E_GameState::Shop && state != E_GameState::IngameMenu;
 }
 
 void GuiManager::PlayButtonSound() { Audio->PlayOneShot(SoundDataManager::Instance->ControlSound()); }

@@ -74,9 +74,6 @@ class GuiManager : public FadingOverlay {
   fb::GuiShop GuiShop;
   fb::IngameMenu IngameMenu;
   MessageUI Message;
-
- protected:
-  bool FadesOnVeil() const override;
 };
 
 }  // namespace fb

@@ -22,6 +22,7 @@ void MoveClient(SpriteGameUI& sprite, const Vec3& position) {
 void SpriteUI::Describe(Description& d) {
   SpriteManager::Describe(d);
   d.Field("DrawDepth", DrawDepth);
+  d.Field("OverCanvasesBelow", OverCanvasesBelow);
   d.Field("UILayer", UILayer);
   d.Field("ZeroLocation", ZeroLocation);
 }
@@ -44,6 +45,7 @@ void SpriteUI::CreateCamera() {
   _uiCamera->nearPlane = 0.3f;
   _uiCamera->farPlane = 100;
   _uiCamera->depth = DrawDepth;
+  _uiCamera->overCanvasesBelow = OverCanvasesBelow;
   _uiCamera->orthographicSize = Screen::Height() / 2.0f;
   _uiCamera->layers = UILayer;
 }

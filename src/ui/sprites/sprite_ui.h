@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "platform/device/device.h"
 #include "ui/sprites/sprite_manager.h"
 
@@ -45,6 +47,9 @@ class SpriteUI : public SpriteManager {
   void UpdateUISize();
 
   int DrawDepth = 100;
+  /// The sprites lie over the widgets of canvases of a lower order, under the rest: over the controls of
+  /// play and under its veils and panels. At its least they lie under every widget.
+  int OverCanvasesBelow = std::numeric_limits<int>::min();
   LayerMask UILayer{1u << 5};
   ZeroLocationEnum ZeroLocation = ZeroLocationEnum::LowerLeft;
   Orientation ScreenOrientation = Orientation::Portrait;

@@ -180,6 +180,34 @@ TEST_F(PictureTest, TheOverlayLiesOverTheWorldWithItsNearestQuadOnTop) {
   EXPECT_EQ(RunningEngine().Statistics().drawCalls, 2);
 }
 
+TEST_F(PictureTest, AnOverlayAmongTheCanvasesLiesOverTheLowerOnesAndUnderTheRest) {
+  // Green fills the canvas of order 0, blue the right half of order 5's; the overlay's red square holds the
+  // middle half of the screen.
+  const struct {
+    int overCanvasesBelow;
+    Color left, right;
+  } cases[] = {{std::numeric_limits<int>::min(), kGreen, kBlue}, {5, kRed, kBlue}, {6, kRed, kRed}};
+  for (const auto& [below, left, right] : cases) {
+    SCOPED_TRACE(below);
+    Relaunch();
+    Load(fmt::format(
+        "Over: {{at: [0, 0, -10], Camera: {{overlay: true, orthographic: true, orthographicSize: 32, layers: "
+        "5, overCanvasesBelow: {}}}}}\n"
+        "Sprites: {{layer: 5, MeshRenderer: {{material: materials/overlay}}}}\n"
+        "Low: {{Canvas: {{order: 0}}, Image: {{color: 00ff00}}}}\n"
+        "High: {{Canvas: {{order: 5}}, children: {{Half: {{Widget: {{anchor: Right, pivot: Right, size: "
+        "[640, "
+        "1280]}}, Image: {{color: 0000ff}}}}}}}}",
+        below));
+    AddSquare("Sprites", 16, 1, kRed);
+    Shoot();
+    EXPECT_TRUE(Shows({-0.3f, 0}, left));
+    EXPECT_TRUE(Shows({0.3f, 0}, right));
+    EXPECT_TRUE(Shows({-0.8f, 0}, kGreen));
+    EXPECT_TRUE(Shows({0.8f, 0}, kBlue));
+  }
+}
+
 TEST_F(PictureTest, APictureTakenAsASceneArrivesIsTheOneThatFrameDrew) {
   Load("Wall: {MeshRenderer: {material: {shading: unlit}}}");
   AddSquare("Wall", 1, 0, kRed);
@@ -225,10 +253,11 @@ TEST_F(PictureTest, TheFlatLayerClipsAndImmediateTexturesTurnClockwiseFromTheTop
   Load("Spinner: {}");
   Find("Spinner").Add<Spinner>();
   RunFrames();
-  const auto widgets = std::exchange(CanvasBatch::painter, [](CanvasBatch& batch) {
-    batch.SetClip(Rect{32, 0, 32, 32});
-    batch.AddRect(nullptr, {0, 0, kSide, kSide}, kGreen);
-  });
+  const auto widgets =
+      std::exchange(CanvasBatch::painter, [](CanvasBatch& batch, const CanvasBatch::Orders&) {
+        batch.SetClip(Rect{32, 0, 32, 32});
+        batch.AddRect(nullptr, {0, 0, kSide, kSide}, kGreen);
+      });
   Shoot();
   CanvasBatch::painter = widgets;
   EXPECT_TRUE(Shows({0.5f, -0.5f}, kGreen));

@@ -85,9 +85,41 @@ FrameStatistics Renderer::Draw(const Target& target) {
   glStencilFunc(GL_NOTEQUAL, 1, 1);
   glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
   Clear();
-  for (const Camera* camera : Camera::Live()) DrawCamera(*camera);
-  DrawCanvas();
+  cameras_.assign(Camera::Live().begin(), Camera::Live().end());
+  std::ranges::stable_sort(cameras_, {}, &Camera::overCanvasesBelow);
+  PaintCanvas();
+  DrawInTurn();
   return statistics_;
+}
+
+void Renderer::DrawInTurn() {
+  std::size_t camera = 0, run = 0;
+  for (const Stretch& stretch : stretches_) {
+    for (; camera < stretch.camerasBefore; ++camera) DrawCamera(*cameras_[camera]);
+    DrawCanvas(run, stretch.runsEnd);
+    run = stretch.runsEnd;
+  }
+}
+
+// The layer is painted and uploaded whole, and drawn in stretches: each camera among the canvases begins one
+// that reaches up to the next such camera's value.
+void Renderer::PaintCanvas() {
+  canvas_.Clear();
+  stretches_.clear();
+  CanvasBatch::Orders orders;
+  for (std::size_t camera = 0; camera < cameras_.size(); ++camera) {
+    if (cameras_[camera]->overCanvasesBelow <= orders.from) continue;
+    orders.below = cameras_[camera]->overCanvasesBelow;
+    if (CanvasBatch::painter) CanvasBatch::painter(canvas_, orders);
+    stretches_.push_back({camera, canvas_.Runs().size()});
+    canvas_.EndRun();
+    orders.from = orders.below;
+  }
+  orders.below = CanvasBatch::Orders::kMost;
+  if (CanvasBatch::painter) CanvasBatch::painter(canvas_, orders);
+  Immediate::RunPass(canvas_);
+  stretches_.push_back({cameras_.size(), canvas_.Runs().size()});
+  canvasBuffer_.Fill(canvas_.Vertices());
 }
 
 void Renderer::Clear() {
@@ -178,17 +210,15 @@ void Renderer::DrawTriangles(const DrawItem& item, const Features& features) {
   Count(corners);
 }
 
-void Renderer::DrawCanvas() {
+void Renderer::DrawCanvas(std::size_t first, std::size_t end) {
   static const Material flat{.blend = Material::Blend::alpha, .twoSided = true, .depthTest = false};
   const DrawItem item{.material = &flat};
+  if (first == end) return;
   const Vec2 screen = Device::Facts().screenSize;
-  canvas_.Clear();
-  if (CanvasBatch::painter) CanvasBatch::painter(canvas_);
-  Immediate::RunPass(canvas_);
   SetView(glm::ortho(0.f, screen.x, 0.f, screen.y), 0);
   SetState(item, false);
-  canvasBuffer_.Bind(canvas_.Vertices());
-  for (const CanvasBatch::Run& run : canvas_.Runs()) {
+  canvasBuffer_.Bind();
+  for (const CanvasBatch::Run& run : canvas_.Runs().subspan(first, end - first)) {
     SetUniforms(programs_.Use({.textured = run.texture != nullptr, .blended = true}), item);
     if (run.texture) Bind(*run.texture, false);
     SetClip(run.clip, size_ / screen);

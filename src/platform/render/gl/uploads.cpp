@@ -150,13 +150,15 @@ void Bind(const Mesh& mesh, const Material& material) {
   glVertexAttrib3f(kNormal, 0, 1, 0);
 }
 
-void CanvasBuffer::Bind(std::span<const CanvasBatch::Vertex> vertices) {
+void CanvasBuffer::Fill(std::span<const CanvasBatch::Vertex> vertices) {
   using Vertex = CanvasBatch::Vertex;
-  glBindVertexArray(layout_);
-  Fill(GL_ARRAY_BUFFER, vertices_, vertices, GL_STREAM_DRAW);
+  Bind();
+  gl::Fill(GL_ARRAY_BUFFER, vertices_, vertices, GL_STREAM_DRAW);
   Point(kPosition, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
   Point(kUv, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv));
   Point(kColor, 4, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, color));
 }
+
+void CanvasBuffer::Bind() const { glBindVertexArray(layout_); }
 
 }  // namespace fb::gl

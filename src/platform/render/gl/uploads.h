@@ -13,7 +13,9 @@ void Bind(const Mesh& mesh, const Material& material);
 
 class CanvasBuffer {
  public:
-  void Bind(std::span<const CanvasBatch::Vertex> vertices);
+  /// Takes the frame's whole layer at once, and leaves it bound.
+  void Fill(std::span<const CanvasBatch::Vertex> vertices);
+  void Bind() const;
 
  private:
   VertexArray layout_;
