@@ -3,6 +3,7 @@
 #include "ai/agent.h"
 #include "characters/ambient/fading_model.h"
 #include "characters/player/component_player.h"
+#include "platform/animation/animator.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
 #include "platform/render/highlight.h"
@@ -10,8 +11,15 @@
 namespace fb {
 namespace {
 
-/// Feet behind a fence are not a hidden fighter; a hidden middle of the body is.
+/// Feet behind a fence are not a hidden fighter; a hidden middle of the body is. The hips are that middle
+/// whether the fighter stands or lies.
+constexpr std::string_view kMiddleBone = "hips";
+
 Vec3 MiddleOf(const SceneObject& character) {
+  if (const Ref<Animator> animator = character.Get<Animator>()) {
+    if (const std::optional<Vec3> middle = animator->BonePosition(kMiddleBone))
+      return character.TransformPoint(*middle);
+  }
   const Ref<Agent> agent = character.Get<Agent>();
   return agent ? agent->BodyCenter() : character.Position();
 }

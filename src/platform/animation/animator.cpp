@@ -271,4 +271,12 @@ std::span<const Mat4> Animator::SkinMatrices() {
   return matrices_;
 }
 
+std::optional<Vec3> Animator::BonePosition(std::string_view name) {
+  const std::span<const Bone> bones = Bones();
+  const auto bone = std::ranges::find(bones, name, &Bone::name);
+  if (bone == bones.end()) return std::nullopt;
+  const Mat4 posed = SkinMatrices()[bone - bones.begin()] * glm::inverse(bone->inverseBind);
+  return Vec3(posed[3]);
+}
+
 }  // namespace fb

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <span>
 
 #include "platform/animation/pose.h"
@@ -61,6 +62,8 @@ class Animator : public Component {
 
   /// For each bone, from the model's space at rest to its space now. Bones are posed only when asked for.
   std::span<const Mat4> SkinMatrices();
+  /// Where the bone is now, in the model's space; none for a bone that the skeleton lacks.
+  std::optional<Vec3> BonePosition(std::string_view name);
 
   /// Requires the clip, and these events in this order.
   void CheckClip(ContentCheck& check, std::string_view name,

@@ -57,10 +57,11 @@ SightBand SightBand::Of(const std::vector<Vec3>& views) {
     const Vec3 camera = view * kShareOfOffset;
     const float back = -camera.z, rise = camera.y - kMiddle;
     Require(camera.x == 0 && back > 0 && rise > 0, view);
-    // Trailing a fighter who runs away from it, the camera stands further back and sees flatter.
+    // Trailing a fighter who runs away from it, the camera stands further back and sees flatter; one who
+    // runs towards it brings it nearer, and steeper, though never closer than half its way.
     band.reach = std::max(band.reach, back + kTrail);
     band.flattest = std::min(band.flattest, rise / (back + kTrail));
-    band.steepest = std::max(band.steepest, rise / back);
+    band.steepest = std::max(band.steepest, rise / std::max(back - kTrail, back / 2));
   }
   return band;
 }
