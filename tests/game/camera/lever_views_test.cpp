@@ -16,12 +16,14 @@ constexpr LayerMask kSight{1u << 12};
 /// Closer than this, the camera cuts through what it looks at.
 constexpr float kNearPlane = 0.3f;
 
-/// A scripted lever, pulled, and the way on from it; or a chest, and the way up to it.
+/// A scripted lever, pulled, and the way on from it; a chest, and the way up to it; or a last fight, won,
+/// and the walk to the portal or the teleport that it opens.
 struct Way {
   const char* level;
   int zone;
   const char* lever;
   const char* chest;
+  const char* fight = nullptr;
 };
 
 class LeverViewTest : public LevelTest, public testing::WithParamInterface<Way> {
@@ -74,7 +76,10 @@ class LeverViewTest : public LevelTest, public testing::WithParamInterface<Way> 
 TEST_P(LeverViewTest, KeepsRoofsOutOfTheCamerasWay) {
   const Way& way = GetParam();
   StartLevel(way.level, way.zone);
-  if (way.lever) {
+  if (way.fight) {
+    WinFight(way.fight);
+    EXPECT_EQ(WalkWatching(Vec2(0), 8), "") << "on the walk that the fight opens";
+  } else if (way.lever) {
     PullLever(way.lever);
     EXPECT_EQ(WalkWatching(Vec2(0), 30), "") << "while the lever works";
     EXPECT_TRUE(HasControl());
@@ -89,12 +94,21 @@ TEST_P(LeverViewTest, KeepsRoofsOutOfTheCamerasWay) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Levels, LeverViewTest,
-    testing::Values(Way{"level02", 0, "Edge/Lever", nullptr}, Way{"level03", 0, "Road/Lever", nullptr},
-                    Way{"level02", 1, nullptr, "Pond/Chest"}, Way{"level03", 2, nullptr, "FarBank/Chest"},
-                    Way{"level04", 1, nullptr, "Cloister/Chest"}, Way{"level05", 1, nullptr, "Ridge/Chest"},
-                    Way{"level06", 2, nullptr, "Inner/Chest"}, Way{"level07", 1, nullptr, "Stair/Chest"}));
+const Way kWays[] = {{"level02", 0, "Edge/Lever", nullptr},
+                     {"level03", 0, "Road/Lever", nullptr},
+                     {"level02", 1, nullptr, "Pond/Chest"},
+                     {"level03", 2, nullptr, "FarBank/Chest"},
+                     {"level04", 1, nullptr, "Cloister/Chest"},
+                     {"level05", 1, nullptr, "Ridge/Chest"},
+                     {"level06", 2, nullptr, "Inner/Chest"},
+                     {"level07", 1, nullptr, "Stair/Chest"},
+                     {"level02", 2, nullptr, nullptr, "Heights/Circle"},
+                     {"level04", 2, nullptr, nullptr, "Summit/Guardian"},
+                     {"level06", 1, nullptr, nullptr, "Garden/Moonpond"},
+                     {"level06", 3, nullptr, nullptr, "Keep/Threshold"},
+                     {"level07", 2, nullptr, nullptr, "Throne/Warlord"}};
+
+INSTANTIATE_TEST_SUITE_P(Levels, LeverViewTest, testing::ValuesIn(kWays));
 
 }  // namespace
 }  // namespace fb::test
