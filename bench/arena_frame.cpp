@@ -15,8 +15,9 @@ constexpr std::array kEnemies{Peasant_VeryEasy,    Peasant_Easy,      Peasant_No
                               TwoSwordsMan_Normal, TwoSwordsMan_Hard, Bowman,         MiniBoss01};
 
 void SurroundPlayer(SceneObject& spot) {
+  const Vec3 middle = Player::Instance->Object().Position();
   for (std::size_t i = 0; i < kEnemies.size(); ++i) {
-    spot.SetPosition(FromYaw(360.0f * static_cast<float>(i) / kEnemies.size()) * kForward * 5.0f);
+    spot.SetPosition(middle + FromYaw(360.0f * static_cast<float>(i) / kEnemies.size()) * kForward * 5.0f);
     Agent& enemy = *Mission::Instance->GetHuman(kEnemies[i], spot)->Get<Agent>();
     enemy.PrepareForStart();
     enemy.BlackBoard.CriticalAllowed = false;
@@ -43,6 +44,19 @@ void ArenaFrame(benchmark::State& state) {
   state.counters["enemies"] = static_cast<double>(Mission::Instance->CurrentGameZone->Enemies.size());
 }
 BENCHMARK(ArenaFrame)->Unit(benchmark::kMillisecond);
+
+/// The same fight at the start of the level with the most scenery, where the camera's sight boxes are
+/// thickest.
+void StoryFrame(benchmark::State& state) {
+  Run run;
+  EnterSceneDirectly("level06");
+  run.RunFrames(150);
+  SurroundPlayer(SceneObject::Create("EnemySpot"));
+  for (int i = 0; i < 600; ++i) FightOneFrame(run);
+  Measure(state, [&] { FightOneFrame(run); });
+  state.counters["enemies"] = static_cast<double>(Mission::Instance->CurrentGameZone->Enemies.size());
+}
+BENCHMARK(StoryFrame)->Unit(benchmark::kMicrosecond);
 
 /// The same fight in the dojo, with a picture of every frame at 1280x720.
 void ArenaDraw(benchmark::State& state) {

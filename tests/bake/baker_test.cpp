@@ -79,5 +79,29 @@ TEST_F(Baking, AMistakeIsReportedWithFileLineAndName) {
   }
 }
 
+/// A beam 8 m up and 10.4 m behind the yard: only a camera that stands far back sees the yard past it.
+TEST_F(Baking, SightBoxesTakeTheReachAndSlopeOfTheCamerasOfTheScenes) {
+  Write("places/yard.place.yaml", R"(
+areas: [{at: [0, 0, 0], size: 6, floor: {colors: [d9bf8c]}}]
+props: [{prop: {box: [2, 1, 0.4], at: [0, 8, 0]}, at: [0, -13.6]}])");
+  Write("scenes/index.data.yaml", "[yard]");
+  const auto sightBoxesWith = [&](const std::string& view) {
+    Write("scenes/yard.scene.yaml", R"(
+Place: {Insert: {object: places/yard}}
+Fighter: {CameraOffsetBehaviour: {DefaultOffset: [0, 8.1, -9.1]}}
+View: {BoxCollider: {size: 4, trigger: true}, TriggerCamera: {CameraOffset: Offset}, children: {Offset: {at: )" +
+                                        view + "}}}");
+    const Baker::Result result = Bake();
+    if (!result.errors.empty()) return result.errors.front();
+    const std::string place = Baked("places/yard.object.json");
+    std::size_t count = 0;
+    for (std::size_t at = 0; (at = place.find(R"("queryOnly":true)", at)) != std::string::npos; ++at) ++count;
+    return std::to_string(count);
+  };
+  EXPECT_EQ(sightBoxesWith("[0, 8.1, -9.1]"), "0");
+  EXPECT_EQ(sightBoxesWith("[0, 10.4, -11.4]"), "1") << "the place is baked again for the wider view";
+  EXPECT_THAT(sightBoxesWith("[6, 8, 0]"), HasSubstr("does not look along +Z"));
+}
+
 }  // namespace
 }  // namespace fb::bake

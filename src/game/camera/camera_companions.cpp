@@ -3,6 +3,7 @@
 #include "ai/agent.h"
 #include "characters/ambient/fading_model.h"
 #include "characters/player/component_player.h"
+#include "platform/animation/animator.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
 #include "platform/render/highlight.h"
@@ -10,10 +11,17 @@
 namespace fb {
 namespace {
 
-/// Feet behind a fence are not a hidden fighter; a hidden middle of the body is.
+/// Feet behind a fence are not a hidden fighter; a hidden middle of the body is. The hips are that middle as
+/// the body lies; a standing fighter's is the middle of its capsule, which costs no posing of the skeleton.
+constexpr std::string_view kMiddleBone = "hips";
+
 Vec3 MiddleOf(const SceneObject& character) {
   const Ref<Agent> agent = character.Get<Agent>();
-  return agent ? agent->BodyCenter() : character.Position();
+  if (!agent) return character.Position();
+  const Ref<Animator> animator = character.Get<Animator>();
+  const bool lies = !agent->IsAlive() || agent->IsKnockedDown();
+  const std::optional<Vec3> hips = lies && animator ? animator->BonePosition(kMiddleBone) : std::nullopt;
+  return hips ? character.TransformPoint(*hips) : agent->BodyCenter();
 }
 
 }  // namespace

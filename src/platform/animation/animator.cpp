@@ -284,4 +284,12 @@ std::vector<Vec3> Animator::JointsAt(std::string_view name, float time) const {
   return joints;
 }
 
+std::optional<Vec3> Animator::BonePosition(std::string_view name) {
+  const std::span<const Bone> bones = Bones();
+  const auto bone = std::ranges::find(bones, name, &Bone::name);
+  if (bone == bones.end()) return std::nullopt;
+  const Mat4 posed = SkinMatrices()[bone - bones.begin()] * glm::inverse(bone->inverseBind);
+  return Vec3(posed[3]);
+}
+
 }  // namespace fb

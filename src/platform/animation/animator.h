@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <span>
 
 #include "platform/animation/pose.h"
@@ -64,6 +65,8 @@ class Animator : public Component {
   /// Where each bone's joint would be in the model's space with that clip alone shown at that time; what is
   /// shown stays as it is. None for a missing clip.
   std::vector<Vec3> JointsAt(std::string_view name, float time) const;
+  /// Where the bone is now, in the model's space; none for a bone that the skeleton lacks.
+  std::optional<Vec3> BonePosition(std::string_view name);
 
   /// Requires the clip, and these events in this order.
   void CheckClip(ContentCheck& check, std::string_view name,

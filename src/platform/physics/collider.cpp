@@ -10,6 +10,7 @@ Collider::~Collider() = default;
 void Collider::Describe(Description& d) {
   d.Field("center", center);
   d.Field("trigger", trigger);
+  d.Field("queryOnly", queryOnly);
 }
 
 void Collider::WhenEnabled() { PhysicsWorld::Current().Add(*body_); }

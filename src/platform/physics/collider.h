@@ -9,7 +9,8 @@ namespace fb {
 
 struct ColliderBody;
 
-/// A solid shape, or a trigger volume that characters can walk into. It follows its object.
+/// A solid shape, a trigger volume that characters can walk into, or a query-only volume that only casts
+/// meet. It follows its object.
 class Collider : public Component {
  public:
   enum class Shape { Box, Sphere, Capsule };
@@ -28,6 +29,9 @@ class Collider : public Component {
 
   Vec3 center{};
   bool trigger = false;
+  /// Met by casts that take in triggers, and by nothing else: no character, stride, body or trigger search
+  /// walks it. Read when the collider is enabled.
+  bool queryOnly = false;
 
  protected:
   Collider();

@@ -65,6 +65,8 @@ struct ColliderBody {
   unsigned placeVersion = 0;
   /// Counts up as colliders are enabled; it orders what happens in the same step.
   long serial = 0;
+  /// The collider's own, as it was when it was enabled: which tree holds the body.
+  bool queryOnly = false;
 };
 
 }  // namespace fb

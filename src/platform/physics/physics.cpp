@@ -5,16 +5,30 @@
 
 namespace fb {
 
-std::optional<RayHit> Physics::Raycast(const Ray& ray, float length, LayerMask layers, Triggers triggers) {
-  const Vec3 end = ray.origin + Normalized(ray.direction) * length;
-  std::optional<RayHit> nearest;
-  for (const ColliderBody* body : PhysicsWorld::Current().ShapesNear(
-           Box::FromCorners(glm::min(ray.origin, end), glm::max(ray.origin, end)))) {
-    if (!layers.Has(body->owner.Object().layer) || (body->owner.trigger && triggers == Triggers::Ignore))
+namespace {
+
+/// Keeps the nearest of `nearest` and the hits on `bodies`.
+void CastAt(const std::vector<ColliderBody*>& bodies, const Ray& ray, const Vec3& end, LayerMask layers,
+            Physics::Triggers triggers, std::optional<RayHit>& nearest) {
+  for (const ColliderBody* body : bodies) {
+    if (!layers.Has(body->owner.Object().layer) ||
+        (body->owner.trigger && triggers == Physics::Triggers::Ignore))
       continue;
     const std::optional<RayHit> hit = body->Cast(ray.origin, end);
     if (hit && (!nearest || hit->distance < nearest->distance)) nearest = hit;
   }
+}
+
+}  // namespace
+
+std::optional<RayHit> Physics::Raycast(const Ray& ray, float length, LayerMask layers, Triggers triggers) {
+  const Vec3 end = ray.origin + Normalized(ray.direction) * length;
+  const Box around = Box::FromCorners(glm::min(ray.origin, end), glm::max(ray.origin, end));
+  PhysicsWorld& world = PhysicsWorld::Current();
+  std::optional<RayHit> nearest;
+  CastAt(world.ShapesNear(around), ray, end, layers, triggers, nearest);
+  // Query-only volumes stand with the triggers.
+  if (triggers == Triggers::Hit) CastAt(world.QueryVolumesNear(around), ray, end, layers, triggers, nearest);
   return nearest;
 }
 

@@ -21,7 +21,8 @@ inline constexpr float kUnlimited = 10000;
 
 enum class Triggers { Ignore, Hit };
 
-/// The nearest hit. A shape that the ray starts in is not hit, and neither are characters.
+/// The nearest hit. A shape that the ray starts in is not hit, and neither are characters. Query-only volumes
+/// are hit with the triggers.
 std::optional<RayHit> Raycast(const Ray& ray, float length, LayerMask layers = {},
                               Triggers triggers = Triggers::Ignore);
 std::optional<RayHit> Linecast(const Vec3& from, const Vec3& to, LayerMask layers = {},

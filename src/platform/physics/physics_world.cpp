@@ -27,58 +27,62 @@ struct Collector : btDbvt::ICollide {
 
 PhysicsWorld::PhysicsWorld() {
   current_ = this;
-  for (auto* list : {&nearShapes_, &nearCharacters_, &characters_}) list->reserve(256);
+  for (auto* list : {&nearShapes_, &nearCharacters_, &nearQueryVolumes_, &characters_.bodies})
+    list->reserve(256);
   for (auto* list : {&visits_, &earlierVisits_}) list->reserve(256);
 }
 
-btDbvt& PhysicsWorld::TreeOf(const ColliderBody& body) {
-  return IsCharacter(body) ? characterTree_ : shapeTree_;
-}
-std::vector<ColliderBody*>& PhysicsWorld::ListOf(const ColliderBody& body) {
-  return IsCharacter(body) ? characters_ : shapes_;
+PhysicsWorld::Tree& PhysicsWorld::TreeOf(const ColliderBody& body) {
+  if (IsCharacter(body)) return characters_;
+  return body.queryOnly ? queryVolumes_ : shapes_;
 }
 
 void PhysicsWorld::Add(ColliderBody& body) {
   body.placeVersion = 0;
   body.serial = ++nextSerial_;
+  body.queryOnly = body.owner.queryOnly;
   body.FollowObject();
-  body.leaf = TreeOf(body).insert(VolumeOf(body.bounds), &body);
-  ListOf(body).push_back(&body);
-  if (!IsCharacter(body)) ++unbalanced_;
+  Tree& tree = TreeOf(body);
+  body.leaf = tree.tree.insert(VolumeOf(body.bounds), &body);
+  tree.bodies.push_back(&body);
+  ++tree.unbalanced;
 }
 
 void PhysicsWorld::Remove(ColliderBody& body) {
-  TreeOf(body).remove(std::exchange(body.leaf, nullptr));
-  std::erase(ListOf(body), &body);
+  Tree& tree = TreeOf(body);
+  tree.tree.remove(std::exchange(body.leaf, nullptr));
+  std::erase(tree.bodies, &body);
 }
 
 void PhysicsWorld::Follow(ColliderBody& body) {
   if (!body.FollowObject()) return;
   btDbvtVolume volume = VolumeOf(body.bounds);
-  TreeOf(body).update(body.leaf, volume, kSlack);
+  TreeOf(body).tree.update(body.leaf, volume, kSlack);
 }
 
 /// A level's boxes arrive in the order of its road, which grows the tree into one long branch.
-void PhysicsWorld::Balance() {
-  if (unbalanced_ < std::max(kFewShapes, shapes_.size() * 3 / 4)) return;
-  shapeTree_.optimizeTopDown(kFewShapes);
-  unbalanced_ = 0;
+void PhysicsWorld::Balance(Tree& tree) {
+  if (tree.unbalanced < std::max(kFewShapes, tree.bodies.size() * 3 / 4)) return;
+  tree.tree.optimizeTopDown(kFewShapes);
+  tree.unbalanced = 0;
 }
 
 void PhysicsWorld::FollowAll() {
-  Balance();
-  for (ColliderBody* body : shapes_) Follow(*body);
-  for (ColliderBody* body : characters_) {
+  for (Tree* tree : {&shapes_, &queryVolumes_}) {
+    Balance(*tree);
+    for (ColliderBody* body : tree->bodies) Follow(*body);
+  }
+  for (ColliderBody* body : characters_.bodies) {
     static_cast<CharacterController&>(body->owner).RideGround();
     Follow(*body);
   }
 }
 
-const std::vector<ColliderBody*>& PhysicsWorld::Query(const btDbvt& tree, const Box& box,
+const std::vector<ColliderBody*>& PhysicsWorld::Query(const Tree& tree, const Box& box,
                                                       std::vector<ColliderBody*>& found) {
   found.clear();
   Collector collector(found);
-  tree.collideTVNoStackAlloc(tree.m_root, VolumeOf(box), stack_, collector);
+  tree.tree.collideTVNoStackAlloc(tree.tree.m_root, VolumeOf(box), stack_, collector);
   std::ranges::sort(found, {}, &ColliderBody::serial);
   return found;
 }
@@ -86,7 +90,7 @@ const std::vector<ColliderBody*>& PhysicsWorld::Query(const btDbvt& tree, const 
 void PhysicsWorld::FindVisits() {
   std::swap(visits_, earlierVisits_);
   visits_.clear();
-  for (ColliderBody* body : characters_) {
+  for (ColliderBody* body : characters_.bodies) {
     const auto& character = static_cast<CharacterController&>(body->owner);
     if (!character.detectCollisions) continue;
     const UprightCapsule capsule{body->bounds.center, character.radius,

@@ -6,7 +6,8 @@
 
 namespace fb {
 
-/// Knows where every enabled collider is, and which character stands in which trigger volume.
+/// Knows where every enabled collider is, and which character stands in which trigger volume. Characters,
+/// other shapes and query-only volumes lie in three trees, so that nothing walks what it never meets.
 class PhysicsWorld {
  public:
   PhysicsWorld();
@@ -22,11 +23,16 @@ class PhysicsWorld {
   void ReportTriggers();
 
   /// Each answer holds until the same question is asked again.
-  const std::vector<ColliderBody*>& ShapesNear(const Box& box) { return Query(shapeTree_, box, nearShapes_); }
+  /// Solid shapes and trigger volumes; neither characters nor query-only volumes.
+  const std::vector<ColliderBody*>& ShapesNear(const Box& box) { return Query(shapes_, box, nearShapes_); }
   const std::vector<ColliderBody*>& CharactersNear(const Box& box) {
-    return Query(characterTree_, box, nearCharacters_);
+    return Query(characters_, box, nearCharacters_);
   }
-  const std::vector<ColliderBody*>& Shapes() const { return shapes_; }
+  /// What only casts meet.
+  const std::vector<ColliderBody*>& QueryVolumesNear(const Box& box) {
+    return Query(queryVolumes_, box, nearQueryVolumes_);
+  }
+  const std::vector<ColliderBody*>& Shapes() const { return shapes_.bodies; }
 
  private:
   struct Visit {
@@ -37,23 +43,27 @@ class PhysicsWorld {
     Ref<Collider> volume;
   };
 
-  btDbvt& TreeOf(const ColliderBody& body);
-  std::vector<ColliderBody*>& ListOf(const ColliderBody& body);
-  const std::vector<ColliderBody*>& Query(const btDbvt& tree, const Box& box,
+  struct Tree {
+    btDbvt tree;
+    std::vector<ColliderBody*> bodies;
+    /// Shapes added since the tree was last balanced.
+    std::size_t unbalanced = 0;
+  };
+
+  Tree& TreeOf(const ColliderBody& body);
+  const std::vector<ColliderBody*>& Query(const Tree& tree, const Box& box,
                                           std::vector<ColliderBody*>& found);
-  void Balance();
+  static void Balance(Tree& tree);
   void FindVisits();
   static void Report(const Visit& visit, void (Component::*step)(Collider&));
 
   static inline PhysicsWorld* current_ = nullptr;
 
-  btDbvt shapeTree_, characterTree_;
+  Tree shapes_, characters_, queryVolumes_;
   btNodeStack stack_;
-  std::vector<ColliderBody*> shapes_, characters_, nearShapes_, nearCharacters_;
+  std::vector<ColliderBody*> nearShapes_, nearCharacters_, nearQueryVolumes_;
   std::vector<Visit> visits_, earlierVisits_;
   long nextSerial_ = 0;
-  /// Shapes added since their tree was last balanced.
-  std::size_t unbalanced_ = 0;
 };
 
 /// Reaches disabled components too.

@@ -41,5 +41,20 @@ INSTANTIATE_TEST_SUITE_P(Places, OutlineTest,
                          testing::Values(Level{"level04", {0, 0.8f, 7}, {0, 0, 0}},
                                          Level{"level02", {0, 0, 10}, {0, 0, 0}}));
 
+using FallenPlayerOutline = LevelTest;
+
+/// A body that lies 2 m behind level06's drum is hidden from the camera, while a point as high as a standing
+/// fighter's middle above it is not.
+TEST_F(FallenPlayerOutline, ShowsWhereTheLyingBodyIsHidden) {
+  for (const auto& [place, hidden] : {std::pair{Vec3(-23.2f, 5, 65.9f), true}, {Vec3(-28, 5, 50), false}}) {
+    StartLevel("level06", 2);
+    Hero().Object().SetPosition(place);
+    RunSeconds(0.5f);
+    Hero().ReceiveEnviromentDamage(1e6f, kZero);
+    RunSeconds(3);
+    EXPECT_EQ(Controller().m_HightEffect->IsEnabled(), hidden) << "lying from z " << place.z;
+  }
+}
+
 }  // namespace
 }  // namespace fb::test

@@ -109,6 +109,26 @@ TEST_F(PhysicsTest, RaysFindTheNearestSolidOfTheirLayers) {
   EXPECT_FALSE(Physics::OverlapsSolid({18.4f, 0, 0}, 0.5f));
 }
 
+TEST_F(PhysicsTest, AQueryOnlyVolumeMeetsCastsThatTakeTriggersAndNothingElse) {
+  LoadObjects(R"(
+    Hero: {CharacterController: {}, Witness: {}}
+    Roof: {at: [0, 1, 2], BoxCollider: {size: 2, queryOnly: true}, Witness: {}})");
+  const auto castAlong = [](float x, Physics::Triggers triggers) {
+    return NameOf(Physics::Linecast({x, 1, -5}, {x, 1, 5}, {}, triggers));
+  };
+  EXPECT_FALSE(Get<CharacterController>("Hero").Move({0, 0, 2}).sides);
+  EXPECT_THAT(Seen(), IsEmpty());
+  EXPECT_EQ(castAlong(0, Physics::Triggers::Hit), "Roof");
+  EXPECT_EQ(castAlong(0, Physics::Triggers::Ignore), "");
+
+  Find("Roof").SetPosition({6, 1, 2});
+  RunFrames();
+  EXPECT_EQ(castAlong(0, Physics::Triggers::Hit), "");
+  EXPECT_EQ(castAlong(6, Physics::Triggers::Hit), "Roof");
+  Get<Collider>("Roof").SetEnabled(false);
+  EXPECT_EQ(castAlong(6, Physics::Triggers::Hit), "");
+}
+
 TEST_F(PhysicsTest, APressReachesTheShapeOrOutlineUnderIt) {
   LoadObjects(R"(
     Crate: {at: [5, 0, 3], BoxCollider: {}, Witness: {}}

@@ -57,7 +57,8 @@ void Dresser::Block(const Prop& prop, const Vec3& foot, const Quat& turn, const 
   const Mat4 placement = Compose(foot, turn, scale);
   for (const Box& piece : prop.pieces) {
     const Box bounds = piece.Transformed(placement);
-    if (BlocksSight(terrain_, bounds)) sight_.push_back({bounds.center, piece.size * scale, YawOf(turn)});
+    if (BlocksSight(terrain_, band_, bounds))
+      sight_.push_back({bounds.center, piece.size * scale, YawOf(turn)});
   }
 }
 

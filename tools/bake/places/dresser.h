@@ -12,8 +12,8 @@ namespace fb::bake {
 /// Stands the props on the terrain: those placed by hand, those along the walls, and those scattered.
 class Dresser {
  public:
-  Dresser(const Plan& plan, const Terrain& terrain, Shadows& shadows)
-      : plan_(plan), terrain_(terrain), shadows_(shadows) {}
+  Dresser(const Plan& plan, const Terrain& terrain, Shadows& shadows, const SightBand& sight)
+      : plan_(plan), terrain_(terrain), shadows_(shadows), band_(sight) {}
 
   Triangles Dress(const std::vector<Wall>& walls);
   /// Of the pieces that could hide a fighter from the camera, once dressed.
@@ -41,6 +41,7 @@ class Dresser {
   const Plan& plan_;
   const Terrain& terrain_;
   Shadows& shadows_;
+  SightBand band_;
   std::map<const Data*, Prop> props_;
   /// Places and radii.
   std::vector<std::pair<Vec2, float>> taken_;

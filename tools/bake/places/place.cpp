@@ -5,6 +5,7 @@
 #include "bake/models/glb_writer.h"
 #include "bake/places/dresser.h"
 #include "bake/places/floors.h"
+#include "bake/places/views.h"
 
 namespace fb::bake {
 namespace {
@@ -45,7 +46,8 @@ void BakePlace(Job& job) {
   Shadows shadows(plan, terrain);
   Triangles scenery = terrain.Land();
   Append(scenery, LayFloors(plan, terrain));
-  Dresser dresser(plan, terrain, shadows);
+  const SightBand band = SightBand::Of(CameraViewsOf(job));
+  Dresser dresser(plan, terrain, shadows, band);
   Append(scenery, dresser.Dress(walls));
   std::erase_if(scenery, [&](const Triangle& face) { return IsUnderFloor(plan, face); });
 

@@ -26,12 +26,13 @@ void FindAlong(const Wall& edge, const Terrain& terrain, std::vector<Wall>& wall
 std::string List(const Vec3& v) { return fmt::format("[{:.4f},{:.4f},{:.4f}]", v.x, v.y, v.z); }
 
 void AddBox(Data& objects, const char* kind, int layer, const Vec3& center, const Vec3& euler,
-            const Vec3& size, bool trigger = false) {
-  objects.Set(fmt::format("{}{}", kind, objects.Items().size()),
-              Data::FromJson(
-                  fmt::format(R"({{"layer":{},"at":{},"turn":{},"BoxCollider":{{"size":{},"trigger":{}}}}})",
-                              layer, List(center), List(euler), List(size), trigger),
-                  kind));
+            const Vec3& size, bool queryOnly = false) {
+  objects.Set(
+      fmt::format("{}{}", kind, objects.Items().size()),
+      Data::FromJson(
+          fmt::format(R"({{"layer":{},"at":{},"turn":{},"BoxCollider":{{"size":{},"queryOnly":{}}}}})", layer,
+                      List(center), List(euler), List(size), queryOnly),
+          kind));
 }
 
 void AddFloor(Data& objects, const Area& area) {
