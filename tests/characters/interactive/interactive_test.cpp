@@ -128,7 +128,7 @@ struct Shut {
 
 TEST_F(Interactive, ABarrierDoorOrGateBarsTheWayUntilItsLeverHasRun) {
   const Shut cases[] = {
-      {"level02", 0, "Hermitage", "Seal", [this] { PullLever(); }},
+      {"level02", 0, "Hermitage", "Edge/Seal", [this] { PullLever(); }},
       {"level03", 0, nullptr, "Door", [this] { PullLever(); }},
       {"level01", 0, nullptr, "Boom", [] { Mission::Instance->UnlockNextGameZone(); }},
       {"tutorial", 1, nullptr, "Gate",
@@ -249,14 +249,14 @@ TEST_F(Interactive, ALeverWorksAndGivesControlBackWhenAnotherClipReplacesThePull
   ASSERT_TRUE(RunUntil([] { return IsPlaying(Hero(), "leverPull"); }));
   Hero().Object().Get<Animator>()->Play("idle");
   EXPECT_TRUE(RunUntil(HasControl));
-  EXPECT_TRUE(Get<DissolveObject>("Seal").m_Done);
+  EXPECT_TRUE(Get<DissolveObject>("Edge/Seal").m_Done);
 }
 
 TEST_F(Interactive, TheSealHidesThePlayerFromTheCameraUntilItHasDissolved) {
   StartLevel("level02");
   WinFight("Hermitage");
   const auto outlinedBehindTheSeal = [this] {
-    Hero().Object().SetPosition(Find("Seal").TransformPoint({0, 0, 2}));
+    Hero().Object().SetPosition(Find("Edge/Seal").TransformPoint({0, 0, 2}));
     RunSeconds(2);
     return Controller().m_HightEffect->IsEnabled();
   };

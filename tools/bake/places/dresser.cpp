@@ -67,7 +67,7 @@ void Dresser::BlockApart(const Prop& prop, const PlacedProp& placement, const Ve
   const Mat4 placed = Compose(foot, placement.turn, scale);
   std::vector<SightBox>& boxes = apart_[placement.apart];
   for (const Box& piece : prop.pieces) {
-    if (BlocksSight(terrain_, piece.Transformed(placed)))
+    if (BlocksSight(terrain_, band_, piece.Transformed(placed)))
       boxes.push_back({piece.center * scale, piece.size * scale, 0});
   }
 }
