@@ -167,8 +167,9 @@ std::vector<std::size_t> Paragraph::BalancedStarts(std::size_t first, std::size_
   std::vector<Cost> best(openings.size());
   std::vector<std::size_t> from(openings.size(), 0);
   for (std::size_t to = 1; to <= last; ++to) {
+    const float charge = to == last ? 0 : BreakCharge(openings, to);
     for (std::size_t at = 0; at < to; ++at) {
-      const Cost cost = best[at] + LineCost(openings, at, to, to == last);
+      const Cost cost = best[at] + LineCost(openings, at, to, charge);
       if (at == 0 || cost < best[to]) std::tie(best[to], from[to]) = std::pair(cost, at);
     }
   }
@@ -188,9 +189,8 @@ std::vector<std::size_t> Paragraph::Openings(std::size_t first, std::size_t end)
 }
 
 Paragraph::Cost Paragraph::LineCost(std::span<const std::size_t> openings, std::size_t from, std::size_t to,
-                                    bool last) const {
+                                    float charge) const {
   const float width = InkedWidth(openings[from], openings[to]), room = box_.x - width;
-  const float charge = last ? 0 : BreakCharge(openings, to);
   return {std::max(0.0f, -room), 1, IsLone(openings, from, to) ? 1 : 0,
           room * room + charge * style_.size * style_.size};
 }

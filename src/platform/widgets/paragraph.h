@@ -50,8 +50,8 @@ class Paragraph {
   std::vector<std::size_t> BalancedStarts(std::size_t first, std::size_t end) const;
   /// `first`, each piece after it at which a line may start, then `end`.
   std::vector<std::size_t> Openings(std::size_t first, std::size_t end) const;
-  /// Of the line from opening `from` to opening `to`; `last` when it ends the paragraph.
-  Cost LineCost(std::span<const std::size_t> openings, std::size_t from, std::size_t to, bool last) const;
+  /// Of the line from opening `from` to opening `to`, with the `charge` of the break that ends it.
+  Cost LineCost(std::span<const std::size_t> openings, std::size_t from, std::size_t to, float charge) const;
   /// Whether the line from opening `from` to opening `to` reads as one word.
   bool IsLone(std::span<const std::size_t> openings, std::size_t from, std::size_t to) const;
   /// In square ems, what a line that starts at opening `to` adds to the unevenness of the lines.

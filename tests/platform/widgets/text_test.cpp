@@ -50,6 +50,7 @@ TEST(Paragraph, BalancesItsLinesAndLeavesNoLoneWordThatABreakCanAvoid) {
        "Пробел — рычаги|и сундуки.|Esc — пауза.|"},
       {"Победы дают опыт, а каждый уровень — силу.", "Победы дают опыт,",
        "Победы дают опыт,|а каждый|уровень — силу.|"},
+      {"Đều được trả bằng vàng.", "Đều được trả bằng", "Đều được trả|bằng vàng.|"},
       {"Giờ hãy chạm vào ô vũ khí.", "Giờ hãy chạm vào ô vũ", "Giờ hãy chạm|vào ô vũ khí.|"},
       // The word before a comma, and in Chinese the character before it, does not start a line by itself.
       {"Giữ các phím mũi tên, hoặc kéo cần bằng chuột.", "mũi tên, hoặc kéo",
