@@ -34,14 +34,25 @@ void FightOneFrame(Run& run) {
   run.RunFrames();
 }
 
+/// The player in the middle of the fight, a little after the start of a scene that has no spot of its own.
+void SurroundPlayerIn(Run& run, const std::string& scene) {
+  EnterSceneDirectly(scene);
+  run.RunFrames(150);
+  SurroundPlayer(SceneObject::Create("EnemySpot"));
+}
+
+/// Times one frame of the fight once `warming` frames have warmed the pools.
+void MeasureFight(benchmark::State& state, Run& run, int warming) {
+  for (int i = 0; i < warming; ++i) FightOneFrame(run);
+  Measure(state, [&] { FightOneFrame(run); });
+  state.counters["enemies"] = static_cast<double>(Mission::Instance->CurrentGameZone->Enemies.size());
+}
+
 void ArenaFrame(benchmark::State& state) {
   Run run;
   run.StartFight();
   SurroundPlayer(Run::Find("EnemySpot"));
-  // Until the pools are warm.
-  for (int i = 0; i < 3600; ++i) FightOneFrame(run);
-  Measure(state, [&] { FightOneFrame(run); });
-  state.counters["enemies"] = static_cast<double>(Mission::Instance->CurrentGameZone->Enemies.size());
+  MeasureFight(state, run, 3600);
 }
 BENCHMARK(ArenaFrame)->Unit(benchmark::kMillisecond);
 
@@ -49,21 +60,15 @@ BENCHMARK(ArenaFrame)->Unit(benchmark::kMillisecond);
 /// thickest.
 void StoryFrame(benchmark::State& state) {
   Run run;
-  EnterSceneDirectly("level06");
-  run.RunFrames(150);
-  SurroundPlayer(SceneObject::Create("EnemySpot"));
-  for (int i = 0; i < 600; ++i) FightOneFrame(run);
-  Measure(state, [&] { FightOneFrame(run); });
-  state.counters["enemies"] = static_cast<double>(Mission::Instance->CurrentGameZone->Enemies.size());
+  SurroundPlayerIn(run, "level06");
+  MeasureFight(state, run, 600);
 }
 BENCHMARK(StoryFrame)->Unit(benchmark::kMicrosecond);
 
 /// The same fight in the dojo, with a picture of every frame at 1280x720.
 void ArenaDraw(benchmark::State& state) {
   Run run(DisplayMode::Offscreen);
-  EnterSceneDirectly("dojo");
-  run.RunFrames(150);
-  SurroundPlayer(SceneObject::Create("EnemySpot"));
+  SurroundPlayerIn(run, "dojo");
   for (int i = 0; i < 120; ++i) FightOneFrame(run);
   for (auto _ : state) FightOneFrame(run);
   state.counters["pictures"] = {static_cast<double>(state.iterations()), benchmark::Counter::kIsRate};

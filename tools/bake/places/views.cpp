@@ -1,7 +1,7 @@
 #include "bake/places/views.h"
 
 #include <algorithm>
-#include <cmath>
+#include <optional>
 
 #include "platform/content/description.h"
 
@@ -30,9 +30,10 @@ const Data& ChildAt(const Data& object, std::string_view path) {
   return *found;
 }
 
-Vec3 OffsetOf(const Data& object, const Data& trigger) {
+/// None for a volume that brings back the fighter's own offset.
+std::optional<Vec3> OffsetOf(const Data& object, const Data& trigger) {
   const Data* name = trigger.Find("CameraOffset");
-  if (!name || name->IsNull()) return Vec3(NAN);
+  if (!name || name->IsNull()) return std::nullopt;
   const Data* at = ChildAt(object, name->AsText()).Find("at");
   return at ? ReadAs<Vec3>(*at) : kZero;
 }
@@ -40,7 +41,7 @@ Vec3 OffsetOf(const Data& object, const Data& trigger) {
 void Collect(const Data& object, std::vector<Vec3>& views) {
   if (const Data* trigger = object.Find("TriggerCamera")) {
     // One without an offset of its own brings back the fighter's, which is taken below.
-    if (const Vec3 offset = OffsetOf(object, *trigger); !std::isnan(offset.x)) views.push_back(offset);
+    if (const std::optional<Vec3> offset = OffsetOf(object, *trigger)) views.push_back(*offset);
   }
   if (const Data* follower = object.Find("CameraOffsetBehaviour"))
     views.push_back(ReadAs<Vec3>((*follower)["DefaultOffset"]));

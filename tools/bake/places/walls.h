@@ -15,11 +15,11 @@ struct Wall {
 
 std::vector<Wall> FindWalls(const Plan& plan, const Terrain& terrain);
 
-/// Objects with box colliders for the floors, the walls around them, the solid props and what blocks the
-/// camera's sight, and what props carry.
 /// Volumes that nobody bumps into: only the camera's line of sight meets them.
 void AddSightBoxes(Data& objects, const std::vector<SightBox>& sight);
 
+/// Objects with box colliders for the floors, the walls around them, the solid props and what blocks the
+/// camera's sight, and what props carry.
 Data BuildColliders(const Plan& plan, const Terrain& terrain, const std::vector<Wall>& walls,
                     const std::vector<SightBox>& sight);
 
