@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "platform/widgets/localization.h"
 #include "platform/widgets/presses.h"
@@ -93,6 +94,21 @@ TEST_F(LessonsLayout, OneCardAtATimeReadsWholeAndCoversNothing) {
       EXPECT_FALSE(Overlap(Presses::ScreenRect(Find("UseLever")), sight.rect))
           << "the hand covers " << sight.what;
     }
+  }
+}
+
+// The stretches meet end to end, so a lesson is on at every step of the way, not only where the layout is
+// watched. A card that has just come on may still be fading in, so what counts here is which lessons are on.
+TEST_F(LessonsLayout, EveryStepOfTheWayHasOneLesson) {
+  StartLevel("tutorial");
+  for (float z = 0; z <= 58; z += 0.1f) {
+    Hero().Object().SetPosition({0, 0, z});
+    RunFrames(2);
+    std::vector<std::string> on;
+    for (const char* lesson : kLessons) {
+      if (World::Find(fmt::format("{}/Card", lesson))->IsActive()) on.push_back(lesson);
+    }
+    EXPECT_EQ(on.size(), 1u) << "at z " << z << ": " << fmt::format("{}", fmt::join(on, " "));
   }
 }
 
