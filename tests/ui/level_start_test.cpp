@@ -54,6 +54,7 @@ class LevelStart : public TouchTest {
     }
     EXPECT_EQ(covering, 0);
     EXPECT_EQ(fighter, 1);
+    EXPECT_EQ(ShadowAlpha(), 1) << "the shadow is left fainter than the fighter";
   }
 
  private:
