@@ -20,6 +20,7 @@
 #include "platform/scene/content_check.h"
 #include "ui/play/health_boss_ui.h"
 #include "ui/sprites/sprite_effects_manager.h"
+#include "ui/sprites/sprite_game_ui.h"
 
 namespace fb {
 namespace {
@@ -274,9 +275,19 @@ bool Agent::IsKnockedDown() const {
 
 // Fades
 
+void Agent::FadeShadowWithBody(Ref<SpriteGameUI> shadow) {
+  m_FadingShadow = shadow;
+  if (shadow) shadow->SetColor(kWhite.WithAlpha(Opacity()));
+}
+
 void Agent::ShowTranslucent(float alpha) {
   m_listMeshEnemy->SetMaterial(TransparentMaterial);
+  SetOpacity(alpha);
+}
+
+void Agent::SetOpacity(float alpha) {
   m_listMeshEnemy->SetColor("_Color", {1, 1, 1, alpha});
+  if (m_FadingShadow) m_FadingShadow->SetColor(kWhite.WithAlpha(alpha));
 }
 
 Sequence Agent::FadeTo(float from, float to) {
@@ -284,7 +295,7 @@ Sequence Agent::FadeTo(float from, float to) {
   for (float alpha = from; alpha != to;) {
     co_await EndOfFrame();
     alpha = MoveTowards(alpha, to, kFadeSpeed * Time::Delta());
-    m_listMeshEnemy->SetColor("_Color", {1, 1, 1, alpha});
+    SetOpacity(alpha);
   }
 }
 

@@ -26,6 +26,7 @@ class HealthBossUI;
 class Material;
 class MeshRenderer;
 class MiniBossLogic;
+class SpriteGameUI;
 struct DataEnemy;
 struct ScriptableObjectEnemy;
 
@@ -87,6 +88,8 @@ class Agent : public Component {
   bool IsVisible() const;
   /// 0 while it waits to be placed or has faded out, 1 once it has faded in.
   float Opacity() const;
+  /// From now on the shadow is as solid as the body, through every fade.
+  void FadeShadowWithBody(Ref<SpriteGameUI> shadow);
   bool IsAttacking() const { return false; }
   bool IsInvulnerable() const { return BlackBoard.Invulnerable; }
   bool IsBlocking() const;
@@ -181,6 +184,7 @@ class Agent : public Component {
   void LoadEnemyRow(int level);
   void ScaleRewards(int level);
   void ShowTranslucent(float alpha);
+  void SetOpacity(float alpha);
   Sequence FadeIn();
   Sequence FadeTo(float from, float to);
   Sequence Fadeout(float delay);
@@ -213,6 +217,8 @@ class Agent : public Component {
   Vec3 _velocity{};
   /// The player stood on the ground at its last gravity step.
   bool ss = false;
+  /// The player's: a shadow standing alone while the body is unseen would read as a fighter that left.
+  Ref<SpriteGameUI> m_FadingShadow;
 };
 
 }  // namespace fb

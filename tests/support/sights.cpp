@@ -159,6 +159,15 @@ bool Overlap(const Rect& a, const Rect& b) {
   return shared(a.x, a.width, b.x, b.width) > 1 && shared(a.y, a.height, b.y, b.height) > 1;
 }
 
+bool Within(const Rect& inner, const Rect& outer) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
+         inner.y + inner.height <= outer.y + outer.height;
+}
+
+Rect ScreenOf(const IVec2& screen) {
+  return {0, 0, static_cast<float>(screen.x), static_cast<float>(screen.y)};
+}
+
 std::vector<ControlSize> ControlsOnScreen() {
   const std::vector<Canvas::Entry> shown = Drawn(), undimmed = Undimmed(shown);
   std::vector<ControlSize> sizes;

@@ -34,6 +34,10 @@ std::vector<Vec3> PosedVertices(const MeshRenderer& renderer, const Mesh& mesh);
 
 /// Where they share more than a pixel of width and of height.
 bool Overlap(const Rect& a, const Rect& b);
+/// Where no part of `inner` lies beyond `outer`.
+bool Within(const Rect& inner, const Rect& outer);
+/// The whole screen of that size, in pixels.
+Rect ScreenOf(const IVec2& screen);
 
 /// Of a control that is drawn: the least side of its rectangle, and that of all its pictures together, in
 /// pixels.

@@ -22,11 +22,6 @@ Rect WatchedMiddle(const IVec2& screen) {
 constexpr const char* kLessons[] = {"Lesson_move", "Lesson_attack", "Lesson_roll", "Lesson_skills",
                                     "Lesson_lever"};
 
-bool IsWhollyOn(const Rect& rect, const IVec2& screen) {
-  return rect.x >= 0 && rect.y >= 0 && rect.x + rect.width <= static_cast<float>(screen.x) &&
-         rect.y + rect.height <= static_cast<float>(screen.y);
-}
-
 /// The lessons whose cards are shown.
 std::vector<std::string> LessonsOn() {
   std::vector<std::string> on;
@@ -41,7 +36,7 @@ void ExpectOneCardClear(const IVec2& screen, const SceneObject& hero) {
   const std::vector<std::string> on = LessonsOn();
   ASSERT_EQ(on.size(), 1u);
   const Rect paper = Presses::ScreenRect(*World::Find(on.front() + "/Card/Paper"));
-  EXPECT_TRUE(IsWhollyOn(paper, screen)) << on.front() << " is cut";
+  EXPECT_TRUE(Within(paper, ScreenOf(screen))) << on.front() << " is cut";
   EXPECT_FALSE(Overlap(paper, WatchedMiddle(screen))) << on.front() << " covers the middle";
   for (const Sight& sight : SightsOnScreen(*World::Find(on.front() + "/Card"), &hero)) {
     EXPECT_FALSE(Overlap(paper, sight.rect)) << on.front() << " covers " << sight.what;

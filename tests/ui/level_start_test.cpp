@@ -8,7 +8,6 @@
 #include "platform/math/number_text.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/storage/settings.h"
-#include "platform/widgets/group.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/text.h"
 #include "ui/menus/currencies.h"
@@ -55,6 +54,7 @@ class LevelStart : public TouchTest {
     }
     EXPECT_EQ(covering, 0);
     EXPECT_EQ(fighter, 1);
+    EXPECT_EQ(ShadowAlpha(), 1) << "the shadow is left fainter than the fighter";
   }
 
  private:
@@ -80,19 +80,10 @@ class LevelStart : public TouchTest {
   static bool UnderAVeil() { return VeilAlpha() >= 0.92f; }
   static float WorldCovered() { return std::max(VeilAlpha(), GuiManager::Instance->Covering()); }
 
-  static float ShownAlpha(const SceneObject& widget) {
-    float alpha = 1;
-    for (const SceneObject* object = &widget; object; object = object->Parent()) {
-      if (const Ref<Group> group = object->Get<Group>()) alpha *= group->alpha;
-    }
-    return alpha;
-  }
-
   static bool JoystickIsHome() {
     const GuiControls& joystick = GuiManager::Instance->GuiControls;
-    const Rect base = ScreenRectOf(*joystick.SpriteBase), hat = ScreenRectOf(*joystick.SpriteHat);
-    return !joystick.SpriteBase->hidden() && Vec2(base.x, base.y) == Game::Instance->JoystickPositon() &&
-           Vec2(hat.x, hat.y) == Game::Instance->JoystickHatPositon();
+    return !joystick.SpriteBase->hidden() &&
+           IsJoystickHome(CornerOf(*joystick.SpriteBase), CornerOf(*joystick.SpriteHat));
   }
 
   static bool WidgetsAreFilledIn() {

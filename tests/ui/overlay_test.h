@@ -2,6 +2,7 @@
 
 #include "game/game.h"
 #include "platform/render/mesh.h"
+#include "platform/widgets/group.h"
 #include "support/touch.h"
 #include "ui/overlay/gui_manager.h"
 
@@ -12,6 +13,26 @@ inline Rect ScreenRectOf(const SpriteGameUI& sprite) {
   const Vec3* corners = &sprite.m_manager->mesh().vertices[4 * sprite.index];
   return {corners[1].x + Screen::Width() / 2.0f, corners[1].y + Screen::Height() / 2.0f,
           corners[3].x - corners[1].x, corners[3].y - corners[1].y};
+}
+
+/// The lower left corner of a sprite of the overlay, in pixels.
+inline Vec2 CornerOf(const SpriteGameUI& sprite) {
+  const Rect rect = ScreenRectOf(sprite);
+  return {rect.x, rect.y};
+}
+
+/// Whether the joystick's base and hat, by their lower left corners, stand where it rests.
+inline bool IsJoystickHome(const Vec2& base, const Vec2& hat) {
+  return base == Game::Instance->JoystickPositon() && hat == Game::Instance->JoystickHatPositon();
+}
+
+/// How much of a widget shows: nothing while it is off, else what every group that holds it lets through.
+inline float ShownAlpha(const SceneObject& widget) {
+  float alpha = widget.IsActive() ? 1 : 0;
+  for (const SceneObject* object = &widget; object; object = object->Parent()) {
+    if (const Ref<Group> group = object->Get<Group>()) alpha *= group->alpha;
+  }
+  return alpha;
 }
 
 /// Nearer the eye is drawn over what lies behind.

@@ -7,7 +7,6 @@
 #include "game/zones/game_zone_dojo.h"
 #include "platform/render/camera.h"
 #include "platform/widgets/canvas.h"
-#include "platform/widgets/group.h"
 #include "platform/widgets/image.h"
 #include "support/level_test.h"
 #include "ui/overlay_test.h"
@@ -25,14 +24,6 @@ constexpr float kMostlyHidden = 0.8f;
 /// A veil of a whole second moves by a sixtieth a frame, the arena's by 0.03: a larger step is a jump.
 constexpr float kLargestStep = 0.05f;
 
-float ShownAlpha(const SceneObject& widget) {
-  float alpha = widget.IsActive() ? 1 : 0;
-  for (const SceneObject* object = &widget; object; object = object->Parent()) {
-    if (const Ref<Group> group = object->Get<Group>()) alpha *= group->alpha;
-  }
-  return alpha;
-}
-
 /// Where the joystick stands, and whether it is drawn at all.
 struct JoystickLook {
   /// Lower left corners, in pixels.
@@ -43,13 +34,9 @@ struct JoystickLook {
   static JoystickLook Now() {
     const GuiControls& joystick = GuiManager::Instance->GuiControls;
     const bool drawn = CameraBehaviour::Instance->m_CameraUI->IsEnabled() && !joystick.SpriteBase->hidden();
-    return {Corner(ScreenRectOf(*joystick.SpriteBase)), Corner(ScreenRectOf(*joystick.SpriteHat)), !drawn};
+    return {CornerOf(*joystick.SpriteBase), CornerOf(*joystick.SpriteHat), !drawn};
   }
-  bool IsFinished() const {
-    return !hidden && base == Game::Instance->JoystickPositon() &&
-           hat == Game::Instance->JoystickHatPositon();
-  }
-  static Vec2 Corner(const Rect& rect) { return {rect.x, rect.y}; }
+  bool IsFinished() const { return !hidden && IsJoystickHome(base, hat); }
 };
 
 /// How much of each widget shows; two frames that look alike compare equal.

@@ -46,8 +46,8 @@ void ComponentPlayer::WhenStarted() {
   board.Rage = board.Dodge = board.Fear = 0;
   SceneObject& body = *Object().FindChild("root");
   SpriteEffectsManager::Instance->CreateShadow(body, 1.3f, 1.3f);
-  m_Shadow = SpriteEffectsManager::Instance->GetCurrentShadow(body);
-  KeepShadowWithBody();
+  // The fighter fades in when the level places it.
+  Owner->FadeShadowWithBody(SpriteEffectsManager::Instance->GetCurrentShadow(body));
   RegisterRepertoire();
   board.ActionHandlerAdd(*this);
   Controls.Start();
@@ -101,7 +101,6 @@ void ComponentPlayer::EveryPhysicsStep() {
 }
 
 void ComponentPlayer::EveryFrame() {
-  KeepShadowWithBody();
   if (!Owner->BlackBoard.Stop()) return Steer();
   LastAttacketTarget = nullptr;
   DropCombo();
@@ -118,13 +117,6 @@ void ComponentPlayer::Steer() {
     CreateOrderStop();
   }
   ShowHealth();
-}
-
-// The fighter fades in when the level places it; a shadow standing alone before that would read as a
-// fighter that left.
-void ComponentPlayer::KeepShadowWithBody() {
-  const Color color = kWhite.WithAlpha(Owner->Opacity());
-  if (m_Shadow && m_Shadow->color != color) m_Shadow->SetColor(color);
 }
 
 bool ComponentPlayer::FollowsJoystick() const {

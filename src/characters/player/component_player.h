@@ -15,7 +15,6 @@ class Agent;
 class AnimSetPlayer;
 class ComponentPlayer;
 class Highlight;
-class SpriteGameUI;
 class Teleport;
 struct AnimAttackData;
 
@@ -102,8 +101,6 @@ class ComponentPlayer : public Component, public IActionHandler {
   PoolRef<AgentActionAttack> CurrentAttackAction;
   /// Shows the player through scenery.
   Ref<Highlight> m_HightEffect;
-  /// On the ground under the fighter, and as solid as the fighter.
-  Ref<SpriteGameUI> m_Shadow;
 
  private:
   static constexpr float kUseReach = 2;
@@ -112,7 +109,6 @@ class ComponentPlayer : public Component, public IActionHandler {
   void BuildCombos();
   void RegisterRepertoire();
   void Steer();
-  void KeepShadowWithBody();
   bool FollowsJoystick() const;
   void EndFinishedCombo();
   void ShowComboProgress() const;

@@ -18,9 +18,9 @@ constexpr std::string_view kMiddleBone = "hips";
 Vec3 MiddleOf(const SceneObject& character) {
   const Ref<Agent> agent = character.Get<Agent>();
   if (!agent) return character.Position();
+  if (agent->IsAlive() && !agent->IsKnockedDown()) return agent->BodyCenter();
   const Ref<Animator> animator = character.Get<Animator>();
-  const bool lies = !agent->IsAlive() || agent->IsKnockedDown();
-  const std::optional<Vec3> hips = lies && animator ? animator->BonePosition(kMiddleBone) : std::nullopt;
+  const std::optional<Vec3> hips = animator ? animator->BonePosition(kMiddleBone) : std::nullopt;
   return hips ? character.TransformPoint(*hips) : agent->BodyCenter();
 }
 

@@ -19,6 +19,10 @@
 namespace fb::test {
 namespace {
 
+/// The levels of the story and the tutorial.
+constexpr const char* kLevels[] = {"level01", "level02", "level03", "level04",
+                                   "level05", "level06", "level07", "tutorial"};
+
 class Interactive : public LevelTest {
  protected:
   static int Gold() { return Settings::GetInt("GOlds"); }
@@ -112,9 +116,7 @@ TEST_P(EveryLevelsBarriers, AFightsBarriersBarTheWayOutUntilItIsWonAndThenOnlyTh
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, EveryLevelsBarriers,
-                         testing::Values("level01", "level02", "level03", "level04", "level05", "level06",
-                                         "level07", "tutorial"));
+INSTANTIATE_TEST_SUITE_P(Levels, EveryLevelsBarriers, testing::ValuesIn(kLevels));
 
 /// A barrier that a lever, or the zone behind it, opens.
 struct Shut {
@@ -206,8 +208,7 @@ TEST_F(Interactive, AZoneOpensWithItsChestShut) {
 // The starting zone is opened while it is already open, which switches on every child and wakes no prop or
 // chest.
 TEST_F(Interactive, NoCheckpointStartOfAnyLevelShowsTheGoldOfAWholePropOrAShutChest) {
-  for (const char* level :
-       {"level01", "level02", "level03", "level04", "level05", "level06", "level07", "tutorial"}) {
+  for (const char* level : kLevels) {
     for (std::size_t zone = 0; zone == 0 || zone < Mission::Instance->GameZones.size(); ++zone) {
       Relaunch();
       EnterSceneDirectly(level);

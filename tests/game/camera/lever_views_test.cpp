@@ -13,8 +13,6 @@ namespace {
 /// between the camera and the fighter, nor over the bottom of the screen.
 constexpr float kHeadHeight = 2.2f;
 constexpr LayerMask kSight{1u << 12};
-/// Closer than this, the camera cuts through what it looks at.
-constexpr float kNearPlane = 0.3f;
 
 /// A scripted lever, pulled, and the way on from it; a chest, and the way up to it; or a last fight, won,
 /// and the walk to the portal or the teleport that it opens.
@@ -36,9 +34,10 @@ class LeverViewTest : public LevelTest, public testing::WithParamInterface<Way> 
     for (const float across : {0.15f, 0.5f, 0.85f})
       rays.push_back(camera.ScreenPointToRay(
           Vec2(across * static_cast<float>(Screen::Width()), 0.03f * static_cast<float>(Screen::Height()))));
+    // Closer than its near plane, the camera cuts through what it looks at.
     const Vec3 eye = camera.Object().Position();
     if (const std::optional<RayHit> touched = Physics::Linecast(
-            eye + kUp * kNearPlane, eye + kDown * kNearPlane, kSight, Physics::Triggers::Hit))
+            eye + kUp * camera.nearPlane, eye + kDown * camera.nearPlane, kSight, Physics::Triggers::Hit))
       return touched->collider->Object().Path() + " at the camera";
     for (const Ray& ray : rays) {
       const float reach = Distance(ray.origin, middle) + 1;

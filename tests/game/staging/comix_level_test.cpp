@@ -74,8 +74,7 @@ TEST_F(Comics, TheSavingNoticeStandsInThePictureLevelWithTheCaptionOnEveryScreen
                caption = Presses::ScreenRect(Find("Caption"));
     SCOPED_TRACE(fmt::format("{} x {}: the notice at {} {} {} {}", screen.x, screen.y, place.x, place.y,
                              place.width, place.height));
-    EXPECT_TRUE(place.x >= frame.x && place.y >= frame.y && place.x + place.width <= frame.x + frame.width &&
-                place.y + place.height <= frame.y + frame.height);
+    EXPECT_TRUE(Within(place, frame));
     EXPECT_NEAR(place.y + place.height / 2, caption.y + caption.height / 2, 1);
     for (const std::string_view language : Localization::kLanguages) {
       Localization::SetCurrentLanguage(language);

@@ -120,7 +120,7 @@ void ExpectTextsFit(const IVec2& screen) {
     const Rect box = Presses::ScreenRect(text->Object());
     EXPECT_FALSE(text->Overflows());
     EXPECT_FALSE(text->LacksGlyph());
-    EXPECT_TRUE(box.x >= 0 && box.y >= 0 && box.x + box.width <= screen.x && box.y + box.height <= screen.y);
+    EXPECT_TRUE(Within(box, ScreenOf(screen)));
   }
 }
 
