@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -10,7 +11,8 @@ namespace fb {
 
 class Agent;
 
-/// The joints of the body as the clip leaves it, from its feet, in its own axes.
+/// Every vertex of the body as the clip leaves it, from its feet, in its own axes: one for each couple of
+/// centimetres that the figure fills, the furthest from its feet first.
 std::vector<Vec3> LyingFigure(Agent& body, std::string_view clip);
 
 /// Where a body lies and which way it faces.
@@ -19,9 +21,10 @@ struct Lying {
   Quat facing;
 };
 
-/// Where a body thrown from `from` to `to`, facing `facing` as it lands, lies nearest to that with no part of
-/// the figure beyond a wall, rail or fence: the slide is shortened, then the body turned a little, then set a
-/// little aside. As thrown when the figure fits nowhere near.
-Lying RoomToLie(const Vec3& from, const Vec3& to, const Quat& facing, std::span<const Vec3> figure);
+/// Where `body`, thrown from `from` to `to` and facing `facing` as it lands, lies nearest to that with the
+/// whole figure clear of walls, rails, fences, props and everyone who stands: the slide is shortened or made
+/// longer, the body turned or set aside, whichever moves it least. Empty when the figure fits nowhere near.
+std::optional<Lying> RoomToLie(const Agent& body, const Vec3& from, const Vec3& to, const Quat& facing,
+                               std::span<const Vec3> figure);
 
 }  // namespace fb

@@ -65,7 +65,8 @@ void AnimStateDeath::Start() {
   const Agent* attacker = Action->Attacker.Get();
   const Vec3 thrown = Transform.Position() + (attacker ? attacker->Forward() : Action->Impuls);
   const Quat facing = attacker ? LookRotation(-attacker->Forward()) : Transform.Rotation();
-  const Lying lying = RoomToLie(Transform.Position(), thrown, facing, LyingFigure(Owner, clip));
+  const Lying lying = RoomToLie(Owner, Transform.Position(), thrown, facing, LyingFigure(Owner, clip))
+                          .value_or(Lying{thrown, facing});
   RotationOk = true;
   if (attacker || lying.facing != facing) BeginSmoothTurn(lying.facing * kForward);
   BeginSlide(lying.feet, length * 0.6f);
@@ -84,7 +85,9 @@ void AnimStateKnockdown::Start() {
   const Vec3 facing = Action->Attacker ? DirectionTo(*Action->Attacker) : Transform.Forward();
   const std::string_view down = Set().GetKnockdowAnim(E_KnockdownState::Down, Board.WeaponSelected);
   const Vec3 thrown = Transform.Position() + Action->Impuls;
-  const Lying lying = RoomToLie(Transform.Position(), thrown, LookRotation(facing), LyingFigure(Owner, down));
+  const Lying lying =
+      RoomToLie(Owner, Transform.Position(), thrown, LookRotation(facing), LyingFigure(Owner, down))
+          .value_or(Lying{thrown, LookRotation(facing)});
   BeginTurn(lying.facing * kForward, 500);
   BeginSlide(lying.feet, length * 0.4f);
   KnockdownEndTime = EndOfStateTime + Action->Time;

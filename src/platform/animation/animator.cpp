@@ -271,17 +271,15 @@ std::span<const Mat4> Animator::SkinMatrices() {
   return matrices_;
 }
 
-std::vector<Vec3> Animator::JointsAt(std::string_view name, float time) const {
+std::vector<Mat4> Animator::SkinMatricesAt(std::string_view name, float time) const {
   const Clip* clip = Find(name);
   if (!clip) return {};
   Pose pose;
   pose.Rest(Bones());
   pose.Apply(*clip, time, BlendMode::Blend);
   std::vector<Mat4> matrices;
-  pose.WriteBoneMatrices(Bones(), matrices);
-  std::vector<Vec3> joints;
-  for (const Mat4& bone : matrices) joints.emplace_back(bone[3]);
-  return joints;
+  pose.WriteSkinMatrices(Bones(), matrices);
+  return matrices;
 }
 
 std::optional<Vec3> Animator::BonePosition(std::string_view name) {

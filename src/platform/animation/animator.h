@@ -62,9 +62,9 @@ class Animator : public Component {
 
   /// For each bone, from the model's space at rest to its space now. Bones are posed only when asked for.
   std::span<const Mat4> SkinMatrices();
-  /// Where each bone's joint would be in the model's space with that clip alone shown at that time; what is
-  /// shown stays as it is. None for a missing clip.
-  std::vector<Vec3> JointsAt(std::string_view name, float time) const;
+  /// As SkinMatrices, with that clip alone shown at that time; what is shown stays as it is. None for a
+  /// missing clip.
+  std::vector<Mat4> SkinMatricesAt(std::string_view name, float time) const;
   /// Where the bone is now, in the model's space; none for a bone that the skeleton lacks.
   std::optional<Vec3> BonePosition(std::string_view name);
 
