@@ -12,6 +12,7 @@
 #include "platform/storage/files.h"
 #include "platform/storage/settings.h"
 #include "platform/widgets/localization.h"
+#include "support/disk_syncs.h"
 #include "support/engine_test.h"
 
 namespace fb {
@@ -218,6 +219,42 @@ TEST_F(DatabaseTest, AStartSettlesTheDraftsThatAKillLeftAndLosesNothing) {
     EXPECT_EQ(BytesOf("Warrior_DataEXP"), BytesOf("Warrior_DataEXP.good"));
   }
   EXPECT_EQ(Logged(LogLevel::Error), 0);
+}
+
+TEST_F(DatabaseTest, ASaveSyncsTheFileAndItsCopyEvenWhenTheFolderCannotBe) {
+  for (const bool folderFails : {false, true}) {
+    SCOPED_TRACE(folderFails ? "a folder that cannot be synced" : "a sound disk");
+    test::DiskSyncs disk;
+    disk.fails = [&](const fs::path& synced) { return folderFails && fs::is_directory(synced); };
+    Database().AddEXP(TypePlayer::Warrior, 150);
+    EXPECT_EQ(disk.Count(File("Warrior_DataEXP.new")), 1);
+    EXPECT_EQ(disk.Count(File("Warrior_DataEXP.good.new")), 1);
+    EXPECT_EQ(BytesOf("Warrior_DataEXP.good"), BytesOf("Warrior_DataEXP"));
+    EXPECT_EQ(Logged(LogLevel::Error, "cannot sync the folder"), folderFails ? 2 : 0);
+  }
+  EXPECT_EQ(Experience(), 300);
+}
+
+// Settling a whole draft must not write through it: on a disk whose syncs fail, such a write would end by
+// removing the only copy of the newest values.
+TEST_F(DatabaseTest, AWholeDraftOutlivesStartsOnAFailingDisk) {
+  Database().AddEXP(TypePlayer::Warrior, 150);
+  const Bytes older = BytesOf("Warrior_DataEXP");
+  Database().AddEXP(TypePlayer::Warrior, 1);
+  const Bytes newer = BytesOf("Warrior_DataEXP");
+  ShutDown();
+  Put("Warrior_DataEXP", &older);
+  Put("Warrior_DataEXP.new", &newer);
+  test::DiskSyncs disk;
+  disk.fails = [](const fs::path& synced) {
+    return fs::is_directory(synced) || synced.filename().string().starts_with("Warrior");
+  };
+  for (int start = 1; start <= 3; ++start) {
+    Launch();
+    EXPECT_EQ(Experience(), 151) << "start " << start;
+  }
+  EXPECT_EQ(BytesOf("Warrior_DataEXP"), newer);
+  EXPECT_GT(Logged(LogLevel::Error, "Warrior_DataEXP"), 0);
 }
 
 TEST_F(DatabaseTest, AStartTakesAwayADraftBesideEveryFile) {
