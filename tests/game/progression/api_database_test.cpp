@@ -3,6 +3,7 @@
 #include <bson/bson.h>
 #include <sys/wait.h>
 
+#include <climits>
 #include <csignal>
 #include <cstring>
 #include <fstream>
@@ -367,6 +368,22 @@ TEST_F(DatabaseTest, TheTablesServeEveryLevelThatCanBeReached) {
     EXPECT_FALSE(Database().GetDataNextLvItem(slot, 16));
     EXPECT_TRUE(Database().GetIconItem({.m_typeItem = slot, .m_RateItem = TypeItemRate::Legendary}));
   }
+}
+
+TEST_F(DatabaseTest, ExperienceStopsAtTheTopOfItsRange) {
+  const int topLevel = Database().m_DataLevelExp->CheckEXPIncreaLv(INT_MAX);
+  for (const auto& [stored, gained, total] : {std::tuple{2'147'483'600, 148, INT_MAX},
+                                              {INT_MAX, 1, INT_MAX},
+                                              {INT_MAX - 10, 10, INT_MAX},
+                                              {1'000, 150, 1'150}}) {
+    Database().m_SaveDataCharacter->SaveEXPCharacter(TypePlayer::Warrior, stored, 1);
+    Database().AddEXP(TypePlayer::Warrior, gained);
+    EXPECT_EQ(Experience(), total) << stored << " + " << gained;
+    EXPECT_EQ(Database().GetLevelCharacter(TypePlayer::Warrior),
+              Database().m_DataLevelExp->CheckEXPIncreaLv(total));
+  }
+  Database().AddEXP(TypePlayer::Warrior, INT_MAX);
+  EXPECT_EQ(Database().GetLevelCharacter(TypePlayer::Warrior), topLevel);
 }
 
 TEST(ExperienceTest, ALevelLastsFromItsThresholdToTheNext) {
