@@ -16,9 +16,9 @@ std::optional<std::vector<std::uint8_t>> ReadAll(const std::filesystem::path& fi
 enum class Sync { Wait, Skip };
 
 /// Writes beside the file, syncs, renames and syncs the folder, so that the file is always either the old or
-/// the new one, and the new one once this is true. A failure is an error line and leaves the old one. So is
-/// a folder that cannot be synced, though the file is then in place: a power cut may bring back the old file
-/// beside its draft, which is whole, so the new bytes are not lost.
+/// the new one, and the new one once this is true. A failure is an error line and leaves the old one. A
+/// folder that cannot be synced is an error line too, though the file is then in place and this is true: a
+/// power cut may bring back the old file, but beside its whole draft.
 bool WriteAll(const std::filesystem::path& file, std::span<const std::uint8_t> bytes, Sync sync = Sync::Wait);
 /// Renames a synced draft over its file and syncs the folder: true once the file is the draft. Unlike a new
 /// write, the draft is never opened, so a failure cannot lose it.

@@ -258,6 +258,21 @@ TEST_F(DatabaseTest, AWholeDraftOutlivesStartsOnAFailingDisk) {
   EXPECT_GT(Logged(LogLevel::Error, "Warrior_DataEXP"), 0);
 }
 
+TEST_F(DatabaseTest, AWholeDraftThatCannotTakeItsFilesPlaceIsKept) {
+  Database().AddEXP(TypePlayer::Warrior, 151);
+  const Bytes newer = BytesOf("Warrior_DataEXP");
+  ShutDown();
+  fs::remove(File("Warrior_DataEXP"));
+  fs::create_directories(File("Warrior_DataEXP") / "in the way");
+  Put("Warrior_DataEXP.new", &newer);
+  for (int start = 1; start <= 2; ++start) {
+    Launch();
+    EXPECT_EQ(Experience(), 151) << "start " << start;
+    EXPECT_EQ(BytesOf("Warrior_DataEXP.new"), newer);
+  }
+  EXPECT_GT(Logged(LogLevel::Error, "Warrior_DataEXP"), 0);
+}
+
 TEST_F(DatabaseTest, AStartTakesAwayADraftBesideEveryFile) {
   Database().AddEXP(TypePlayer::Warrior, 150);
   ShutDown();
