@@ -1,4 +1,5 @@
 #include "game/progression/api_database.h"
+#include "platform/storage/settings.h"
 #include "support.h"
 
 namespace fb::bench {
@@ -13,6 +14,18 @@ void SaveFile(benchmark::State& state) {
   Measure(state, [&] { database.SaveDataCharacter(TypePlayer::Samurai, samurai); });
 }
 BENCHMARK(SaveFile)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+/// A story checkpoint: fourteen saved settings committed together, each changed.
+void SettingsCommit(benchmark::State& state) {
+  Run run;
+  int value = 0;
+  Measure(state, [&] {
+    const Settings::Batch together;
+    ++value;
+    for (int key = 0; key < 14; ++key) Settings::SetInt(fmt::format("SinglePlayerKey{}", key), value);
+  });
+}
+BENCHMARK(SettingsCommit)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace fb::bench

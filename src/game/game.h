@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "game/progression/count.h"
 #include "game/types.h"
 #include "platform/scene/component.h"
 
@@ -115,7 +116,7 @@ class Game : public Component {
   std::string CurrentLevel;
   int CurrentGameZone = 0;
   int CurrentSurvivalRound = 0;
-  int Score = 0;
+  Count Score = 0;
   Combos ComboLevel = kFirstCombos;
   E_SwordLevel SwordLevel = E_SwordLevel::One;
   E_HealthLevel HealthLevel = E_HealthLevel::One;
@@ -123,12 +124,12 @@ class Game : public Component {
   /// Chosen by the mode starts.
   E_GameType GameType = E_GameType::ChapterOnly;
   E_GameDifficulty GameDifficulty = E_GameDifficulty::Normal;
-  int NumberOfInjuries = 0;
-  int NumberOfBlockedHits = 0;
-  int NumberOfKnockdowns = 0;
-  int NumberOfCriticals = 0;
-  int NumberOfBreakBlocks = 0;
-  int NumberOfBarrels = 0;
+  Count NumberOfInjuries = 0;
+  Count NumberOfBlockedHits = 0;
+  Count NumberOfKnockdowns = 0;
+  Count NumberOfCriticals = 0;
+  Count NumberOfBreakBlocks = 0;
+  Count NumberOfBarrels = 0;
   int LeaderBoardID = 0;
   Vec2 ControlsButtonOffset{};
   Vec2 ControlsJoystickOffset{};
@@ -143,6 +144,7 @@ class Game : public Component {
   static std::string ModeKey(E_GameType type, std::string_view suffix);
   std::string Key(std::string_view suffix) const { return ModeKey(GameType, suffix); }
   void Store(const Checkpoint& checkpoint) const;
+  void ReadCheckpoint();
   void BeginRun(E_GameType type);
   void ResumeRun(E_GameType type);
   void TakeUnlockedLevels();

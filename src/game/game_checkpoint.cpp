@@ -1,5 +1,6 @@
 #include "game/access_compoment.h"
 #include "game/game.h"
+#include "game/loadingscene.h"
 #include "game/mission.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/settings.h"
@@ -12,7 +13,7 @@ constexpr float kNoticeSeconds = 2;
 constexpr int kScoreNeverSaved = 10000;
 
 /// The statistics that are plain counters.
-constexpr std::pair<std::string_view, int Game::*> kCounters[] = {
+constexpr std::pair<std::string_view, Count Game::*> kCounters[] = {
     {"NumberOfInjuries", &Game::NumberOfInjuries},       {"NumberOfBlockedHits", &Game::NumberOfBlockedHits},
     {"NumberOfKnockdowns", &Game::NumberOfKnockdowns},   {"NumberOfCriticals", &Game::NumberOfCriticals},
     {"NumberOfBreakBlocks", &Game::NumberOfBreakBlocks}, {"NumberOfBarrels", &Game::NumberOfBarrels}};
@@ -23,6 +24,11 @@ Level LoadLevel(const std::string& key) {
 }
 
 std::string ComboName(int index) { return fmt::format("Combo{}", index); }
+
+/// An unknown scene would leave a resumed run in the menu, and the loading scene would wait for ever.
+bool CanBeResumedIn(const std::string& level) {
+  return Scenes::Exists(level) && Scenes::IndexOf(level) != Scenes::IndexOf(kLoadingScene);
+}
 
 void SetNoticeShown(bool shown) {
   const Ref<AccessCompoment> access = AccessCompoment::Instance();
@@ -72,6 +78,14 @@ void Game::Store(const Checkpoint& checkpoint) const {
 }
 
 void Game::Save_Load() {
+  ReadCheckpoint();
+  if (CanBeResumedIn(CurrentLevel) || CurrentLevel == Checkpoint().level) return;
+  Log::Error("the checkpoint's level \"{}\" is no scene to play, so there is no checkpoint", CurrentLevel);
+  Save_Clear();
+  ReadCheckpoint();
+}
+
+void Game::ReadCheckpoint() {
   CurrentLevel = Settings::GetString(Key("Level"), Checkpoint().level);
   CurrentGameZone = Settings::GetInt(Key("GameZone"));
   CurrentSurvivalRound = Settings::GetInt(Key("SurvivalRound"));

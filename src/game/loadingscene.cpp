@@ -10,7 +10,7 @@ namespace fb {
 
 void Loadingscene::LeadTo(const std::string& scene) {
   namescene = scene;
-  Scenes::Load("loading");
+  Scenes::Load(kLoadingScene);
 }
 
 void Loadingscene::Describe(Description& d) {

@@ -31,5 +31,7 @@ class Loadingscene : public Component {
 };
 
 inline constexpr const char* kMenuScene = "Menu_Upgrade";
+/// It waits for the scene that it leads to, and loads nothing when there is none.
+inline constexpr const char* kLoadingScene = "loading";
 
 }  // namespace fb

@@ -1,5 +1,7 @@
 #include "game/game.h"
 
+#include <climits>
+
 #include "game/loadingscene.h"
 #include "platform/storage/settings.h"
 #include "support/engine_test.h"
@@ -97,8 +99,52 @@ TEST_F(GameTest, ValuesOutOfRangeInACheckpointCountAsDamaged) {
   EXPECT_EQ(Logged(LogLevel::Error, "damaged"), 2);
   EXPECT_EQ(TheGame().GameDifficulty, E_GameDifficulty::Easy);
   EXPECT_EQ(TheGame().SwordLevel, E_SwordLevel::One);
-  EXPECT_TRUE(Reaches("Menu_Upgrade"));
+  EXPECT_TRUE(Reaches("level01"));
   EXPECT_EQ(Logged(LogLevel::Error, "level99"), 1);
+}
+
+// Resuming at a scene that is not there would lead back to the menu, and the loading scene would wait for
+// ever.
+TEST_F(GameTest, ACheckpointAtNoSceneToPlayFallsBackToNoCheckpoint) {
+  struct Case {
+    const char* saved;
+    const char* reached;
+    bool kept;
+  };
+  const Case kCases[] = {{"", "level01", false},        {"nosuch", "level01", false},
+                         {"loading", "level01", false}, {"LEVEL03", "level03", true},
+                         {"dojo", "dojo", true},        {"level01", "level01", true}};
+  for (const Case& given : kCases) {
+    SCOPED_TRACE(given.saved);
+    TheGame().StartNewGame(E_GameDifficulty::Hard);
+    ASSERT_TRUE(Reaches("level01"));
+    TheGame().SetMoney(70);
+    TheGame().Save_Save();
+    Settings::SetString("SinglePlayerLevel", given.saved);
+    Launch();
+    TheGame().ResumeSinglePlayer();
+    EXPECT_TRUE(Reaches(given.reached));
+    EXPECT_EQ(Logged(LogLevel::Error, "no checkpoint"), given.kept ? 0 : 1);
+    EXPECT_EQ(Game::IsResumePossible(E_GameType::SinglePlayer), given.kept);
+    EXPECT_EQ(TheGame().Money(), given.kept ? 70 : 0);
+  }
+}
+
+TEST_F(GameTest, TheRunsCountsStopAtTheTopOfTheirRange) {
+  for (Count Game::*const count :
+       {&Game::Score, &Game::NumberOfInjuries, &Game::NumberOfBlockedHits, &Game::NumberOfKnockdowns,
+        &Game::NumberOfCriticals, &Game::NumberOfBreakBlocks, &Game::NumberOfBarrels}) {
+    Count& counted = TheGame().*count;
+    counted = INT_MAX - 1;
+    ++counted;
+    ++counted;
+    EXPECT_EQ(counted, INT_MAX);
+    counted += 1000;
+    EXPECT_EQ(counted, INT_MAX);
+    counted = INT_MIN + 1;
+    counted += -5;
+    EXPECT_EQ(counted, INT_MIN);
+  }
 }
 
 TEST_F(GameTest, AChapterThatDoesNotExistChangesNothing) {

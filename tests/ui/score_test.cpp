@@ -1,5 +1,8 @@
+#include <climits>
+
 #include "game/game.h"
 #include "game/loadingscene.h"
+#include "platform/math/number_text.h"
 #include "platform/storage/settings.h"
 #include "platform/widgets/text.h"
 #include "support/engine_test.h"
@@ -49,6 +52,18 @@ TEST_F(ScoreScreen, PenaltiesTakeNothingFromTheScore) {
   Open();
   EXPECT_EQ(Cell("Deaths/Points"), "-200");
   EXPECT_EQ(Cell("Reward/Total"), "750");
+}
+
+TEST_F(ScoreScreen, ThePayOfTheLargestCountsStaysInRange) {
+  Game& game = NewRun(E_GameType::SinglePlayer, E_GameDifficulty::Hard, INT_MAX);
+  game.NumberOfCriticals = INT_MAX;
+  Settings::SetInt("GOlds", 7);
+  Open();
+  const std::string most = NumberText(INT_MAX);
+  EXPECT_EQ(Cell("Kills/Points"), most);
+  EXPECT_EQ(Cell("Criticals/Points"), most);
+  EXPECT_EQ(Cell("Reward/Total"), most);
+  EXPECT_EQ(Settings::GetInt("GOlds"), INT_MAX);
 }
 
 TEST_F(ScoreScreen, LeadsOnAfterFiveSeconds) {

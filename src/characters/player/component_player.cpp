@@ -164,7 +164,7 @@ void ComponentPlayer::BreakOffAfterHit() {
 
 void ComponentPlayer::Die() {
   Game& game = *Game::Instance;
-  game.SetNumberOfDeath(game.NumberOfDeath() + 1);
+  game.SetNumberOfDeath(SaturatedSum(game.NumberOfDeath(), 1));
   Mission::Instance->EndOfMission(false);
   if (game.GameType != E_GameType::Survival) UIIngame::Instance()->m_ObjectControll->FadeOut();
 }

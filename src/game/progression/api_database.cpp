@@ -1,5 +1,6 @@
 #include "game/progression/api_database.h"
 
+#include "game/progression/count.h"
 #include "platform/render/texture.h"
 #include "platform/scene/content_check.h"
 #include "platform/storage/settings.h"
@@ -152,7 +153,7 @@ const DataSkill& APIDatabase::FirstRunState(TypePlayer type, TypeSkill slot) con
 }
 
 void APIDatabase::AddEXP(TypePlayer type, int expAdd) {
-  const int total = m_SaveDataCharacter->GetEXPPlayer(type) + expAdd;
+  const int total = SaturatedSum(m_SaveDataCharacter->GetEXPPlayer(type), expAdd);
   m_SaveDataCharacter->SaveEXPCharacter(type, total, m_DataLevelExp->CheckEXPIncreaLv(total));
 }
 

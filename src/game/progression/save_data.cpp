@@ -85,8 +85,9 @@ template <class Record>
 void Seed(const SaveFile& file, const Record& firstRun) {
   if (file.IsNew()) return Save(file, firstRun);
   const Record record = Load(file, firstRun);
-  // The file and its copy are sound now; writing them again takes the drafts' places.
-  if (file.HasDrafts()) Save(file, record);
+  // The file and its copy are sound now; writing them again takes the drafts' places. A whole draft that
+  // could not be moved over its file is left for the next start.
+  if (file.HasDrafts() && !file.HasWholeDraft()) Save(file, record);
 }
 
 template <class Record>

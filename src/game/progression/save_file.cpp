@@ -39,33 +39,43 @@ SaveFile::SaveFile(const std::string& name, std::vector<std::string_view> nestin
       drafts_{Files::DraftOf(file_), Files::DraftOf(copy_)},
       nesting_(std::move(nesting)) {}
 
+// The copy follows the file whenever the file is in place, even when its folder could not be synced: a copy
+// left older than the file would bring back lost progress, unsaid, the next time the file is damaged.
 void SaveFile::Write(const Layout& layout) const {
+  const BsonDocument::Bytes bytes = Encode(layout);
+  if (Files::WriteAll(file_, bytes)) Files::WriteAll(copy_, bytes);
+}
+
+// A whole draft of the file is never older than the file: the draft is synced before its rename, which a
+// power cut may undo. It is moved over the file, since writing it again would empty the only copy of the
+// newest values first. The copy's draft is written after the file, so it is newer than the copy only, and
+// is taken only when the file is damaged.
+bool SaveFile::Read(const Layout& layout) const {
+  if (ReadWhole(drafts_[0], layout)) {
+    if (Files::MoveOver(drafts_[0], file_)) Files::WriteAll(copy_, Encode(layout));
+    return true;
+  }
+  if (ReadOrKeepAside(file_, layout)) return true;
+  if (!ReadWhole(drafts_[1], layout) && !(Files::Exists(copy_) && ReadOrKeepAside(copy_, layout)))
+    return false;
+  Write(layout);
+  return true;
+}
+
+bool SaveFile::IsNew() const { return !Files::Exists(file_) && !Files::Exists(copy_) && !HasWholeDraft(); }
+
+bool SaveFile::HasDrafts() const { return std::ranges::any_of(drafts_, Files::Exists); }
+
+bool SaveFile::HasWholeDraft() const { return IsWhole(drafts_[0]); }
+
+BsonDocument::Bytes SaveFile::Encode(const Layout& layout) const {
   BsonDocument document;
   layout(SaveFields::Writing(document));
   for (auto name = nesting_.rbegin(); name != nesting_.rend(); ++name)
     document = Wrapped(*name, std::move(document));
   document.Add("bytes", BsonDocument::Bytes(kPaddingBytes));
-  const BsonDocument::Bytes bytes = document.Encode();
-  if (Files::WriteAll(file_, bytes)) Files::WriteAll(copy_, bytes, Files::Sync::Skip);
+  return document.Encode();
 }
-
-// A whole draft of the file is never older than the file: the draft is synced before its rename, which a
-// power cut may undo. The copy's is written after the file, so it is newer than the copy only.
-bool SaveFile::Read(const Layout& layout) const {
-  if (!ReadWhole(drafts_[0], layout)) {
-    if (ReadOrKeepAside(file_, layout)) return true;
-    if (!ReadWhole(drafts_[1], layout) && !(Files::Exists(copy_) && ReadOrKeepAside(copy_, layout)))
-      return false;
-  }
-  Write(layout);
-  return true;
-}
-
-bool SaveFile::IsNew() const {
-  return !Files::Exists(file_) && !Files::Exists(copy_) && !IsWhole(drafts_[0]);
-}
-
-bool SaveFile::HasDrafts() const { return std::ranges::any_of(drafts_, Files::Exists); }
 
 void SaveFile::ReadFrom(const std::filesystem::path& file, const Layout& layout) const {
   const auto bytes = Files::ReadAll(file);

@@ -62,8 +62,11 @@ class SaveFile {
   bool IsNew() const;
   /// A write was cut short, and its draft lies beside the file or its copy.
   bool HasDrafts() const;
+  /// The file's draft reads whole: it holds the newest values, and a write through it could lose them.
+  bool HasWholeDraft() const;
 
  private:
+  BsonDocument::Bytes Encode(const Layout& layout) const;
   void ReadFrom(const std::filesystem::path& file, const Layout& layout) const;
   bool ReadOrKeepAside(const std::filesystem::path& file, const Layout& layout) const;
   bool ReadWhole(const std::filesystem::path& draft, const Layout& layout) const;

@@ -31,13 +31,14 @@ bool Fail(const fs::path& file, const fs::path& draft) {
   return false;
 }
 
-/// A rename lives in the folder, and until the folder reaches the disk a power cut may undo it.
-bool SyncFolderOf(const fs::path& file) {
+/// A rename lives in the folder, and until the folder reaches the disk a power cut may undo it. A failure is
+/// an error line: the file is in place, but the disk may not yet know it.
+void SyncFolderOf(const fs::path& file) {
   const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
   const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   const bool synced = descriptor >= 0 && fsync(descriptor) == 0;
+  if (!synced) Log::Error("cannot sync the folder of {}: {}", file.string(), std::strerror(errno));
   if (descriptor >= 0) close(descriptor);
-  return synced;
 }
 
 }  // namespace
@@ -56,10 +57,17 @@ bool WriteAll(const fs::path& file, std::span<const std::uint8_t> bytes, Sync sy
   const fs::path draft = DraftOf(file);
   if (!WriteDraft(draft, bytes, sync) || std::rename(draft.c_str(), file.c_str()) != 0)
     return Fail(file, draft);
-  if (sync == Sync::Skip || SyncFolderOf(file)) return true;
-  // The file is in place, but the disk may not yet know it.
-  Log::Error("cannot sync the folder of {}: {}", file.string(), std::strerror(errno));
-  return false;
+  if (sync == Sync::Wait) SyncFolderOf(file);
+  return true;
+}
+
+bool MoveOver(const fs::path& draft, const fs::path& file) {
+  if (std::rename(draft.c_str(), file.c_str()) != 0) {
+    Log::Error("cannot move {} over its file: {}", draft.string(), std::strerror(errno));
+    return false;
+  }
+  SyncFolderOf(file);
+  return true;
 }
 
 fs::path DraftOf(const fs::path& file) { return WithSuffix(file, ".new"); }
@@ -68,8 +76,8 @@ void KeepAside(const fs::path& file) {
   if (!Exists(file)) return;
   fs::path aside = WithSuffix(file, ".damaged");
   for (int number = 2; Exists(aside); ++number) aside = WithSuffix(file, fmt::format(".damaged{}", number));
-  if (std::rename(file.c_str(), aside.c_str()) != 0)
-    Log::Error("cannot keep {} aside: {}", file.string(), std::strerror(errno));
+  if (std::rename(file.c_str(), aside.c_str()) == 0) return SyncFolderOf(file);
+  Log::Error("cannot keep {} aside: {}", file.string(), std::strerror(errno));
 }
 
 bool Exists(const fs::path& file) {

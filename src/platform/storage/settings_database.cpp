@@ -7,10 +7,10 @@
 namespace fb {
 namespace {
 
-// A commit is not synced, which keeps it out of the frame time: a power cut can lose the latest ones, but
-// never leaves a half-written store.
+// Every commit syncs the log before it counts as done, as every save file is synced, so that after a power
+// cut the checkpoint, the gold and the gems agree with the experience and the items.
 constexpr const char* kSetUp =
-    "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
+    "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;"
     "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID";
 constexpr int kLongestWaitForLockMs = 200;
 
@@ -38,6 +38,9 @@ void SettingsDatabase::Closer::operator()(sqlite3* connection) const { sqlite3_c
 void SettingsDatabase::Closer::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 
 SettingsDatabase::SettingsDatabase(const std::filesystem::path& file) {
+  // The store is never empty once set up, so an empty file lost what it held.
+  std::error_code missing;
+  if (std::filesystem::file_size(file, missing) == 0 && !missing) throw Damaged("it is empty");
   sqlite3* connection = nullptr;
   const int opened = sqlite3_open(file.c_str(), &connection);
   connection_.reset(connection);

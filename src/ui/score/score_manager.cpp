@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/game.h"
+#include "game/progression/count.h"
 #include "game/progression/manager_player_pref.h"
 #include "platform/audio/audio_source.h"
 #include "platform/math/number_text.h"
@@ -80,8 +81,8 @@ void ScoreManager::WhenStarted() {
 void ScoreManager::PayOut() {
   const Settings::Batch together;
   Game& game = *Game::Instance;
-  game.Score = static_cast<int>(game.Score * WeightOf(game.GameDifficulty));
-  const int finalScore = game.Score + std::max(0, FillRows());
+  game.Score = Saturated(static_cast<long long>(game.Score * WeightOf(game.GameDifficulty)));
+  const int finalScore = SaturatedSum(game.Score, std::max(0, FillRows()));
   Settings::AddInt(ManagerPlayerPref::Gold, finalScore);
   ShowNumbers(*m_txtScoreKill, NumberText(game.Score));
   ShowNumbers(*m_txtFinalScore, NumberText(finalScore));
@@ -92,10 +93,11 @@ int ScoreManager::FillRows() {
   int sum = 0;
   for (std::size_t i = 0; i < rows_.size(); ++i) {
     const int points = kStatistics[i].points;
+    const int score = Saturated(1LL * counts[i] * points);
     ShowNumbers(*rows_[i].count, fmt::format("{}x{}", counts[i], points));
-    ShowNumbers(*rows_[i].score, NumberText(counts[i] * points));
+    ShowNumbers(*rows_[i].score, NumberText(score));
     Settings::AddInt(kStatistics[i].lifetimeKey, counts[i]);
-    sum += counts[i] * points;
+    sum = SaturatedSum(sum, score);
   }
   return sum;
 }

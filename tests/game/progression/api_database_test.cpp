@@ -3,6 +3,7 @@
 #include <bson/bson.h>
 #include <sys/wait.h>
 
+#include <climits>
 #include <csignal>
 #include <cstring>
 #include <fstream>
@@ -12,6 +13,7 @@
 #include "platform/storage/files.h"
 #include "platform/storage/settings.h"
 #include "platform/widgets/localization.h"
+#include "support/disk_syncs.h"
 #include "support/engine_test.h"
 
 namespace fb {
@@ -220,6 +222,57 @@ TEST_F(DatabaseTest, AStartSettlesTheDraftsThatAKillLeftAndLosesNothing) {
   EXPECT_EQ(Logged(LogLevel::Error), 0);
 }
 
+TEST_F(DatabaseTest, ASaveSyncsTheFileAndItsCopyEvenWhenTheFolderCannotBe) {
+  for (const bool folderFails : {false, true}) {
+    SCOPED_TRACE(folderFails ? "a folder that cannot be synced" : "a sound disk");
+    test::DiskSyncs disk;
+    disk.fails = [&](const fs::path& synced) { return folderFails && fs::is_directory(synced); };
+    Database().AddEXP(TypePlayer::Warrior, 150);
+    EXPECT_EQ(disk.Count(File("Warrior_DataEXP.new")), 1);
+    EXPECT_EQ(disk.Count(File("Warrior_DataEXP.good.new")), 1);
+    EXPECT_EQ(BytesOf("Warrior_DataEXP.good"), BytesOf("Warrior_DataEXP"));
+    EXPECT_EQ(Logged(LogLevel::Error, "cannot sync the folder"), folderFails ? 2 : 0);
+  }
+  EXPECT_EQ(Experience(), 300);
+}
+
+// Settling a whole draft must not write through it: on a disk whose syncs fail, such a write would end by
+// removing the only copy of the newest values.
+TEST_F(DatabaseTest, AWholeDraftOutlivesStartsOnAFailingDisk) {
+  Database().AddEXP(TypePlayer::Warrior, 150);
+  const Bytes older = BytesOf("Warrior_DataEXP");
+  Database().AddEXP(TypePlayer::Warrior, 1);
+  const Bytes newer = BytesOf("Warrior_DataEXP");
+  ShutDown();
+  Put("Warrior_DataEXP", &older);
+  Put("Warrior_DataEXP.new", &newer);
+  test::DiskSyncs disk;
+  disk.fails = [](const fs::path& synced) {
+    return fs::is_directory(synced) || synced.filename().string().starts_with("Warrior");
+  };
+  for (int start = 1; start <= 3; ++start) {
+    Launch();
+    EXPECT_EQ(Experience(), 151) << "start " << start;
+  }
+  EXPECT_EQ(BytesOf("Warrior_DataEXP"), newer);
+  EXPECT_GT(Logged(LogLevel::Error, "Warrior_DataEXP"), 0);
+}
+
+TEST_F(DatabaseTest, AWholeDraftThatCannotTakeItsFilesPlaceIsKept) {
+  Database().AddEXP(TypePlayer::Warrior, 151);
+  const Bytes newer = BytesOf("Warrior_DataEXP");
+  ShutDown();
+  fs::remove(File("Warrior_DataEXP"));
+  fs::create_directories(File("Warrior_DataEXP") / "in the way");
+  Put("Warrior_DataEXP.new", &newer);
+  for (int start = 1; start <= 2; ++start) {
+    Launch();
+    EXPECT_EQ(Experience(), 151) << "start " << start;
+    EXPECT_EQ(BytesOf("Warrior_DataEXP.new"), newer);
+  }
+  EXPECT_GT(Logged(LogLevel::Error, "Warrior_DataEXP"), 0);
+}
+
 TEST_F(DatabaseTest, AStartTakesAwayADraftBesideEveryFile) {
   Database().AddEXP(TypePlayer::Warrior, 150);
   ShutDown();
@@ -330,6 +383,22 @@ TEST_F(DatabaseTest, TheTablesServeEveryLevelThatCanBeReached) {
     EXPECT_FALSE(Database().GetDataNextLvItem(slot, 16));
     EXPECT_TRUE(Database().GetIconItem({.m_typeItem = slot, .m_RateItem = TypeItemRate::Legendary}));
   }
+}
+
+TEST_F(DatabaseTest, ExperienceStopsAtTheTopOfItsRange) {
+  const int topLevel = Database().m_DataLevelExp->CheckEXPIncreaLv(INT_MAX);
+  for (const auto& [stored, gained, total] : {std::tuple{2'147'483'600, 148, INT_MAX},
+                                              {INT_MAX, 1, INT_MAX},
+                                              {INT_MAX - 10, 10, INT_MAX},
+                                              {1'000, 150, 1'150}}) {
+    Database().m_SaveDataCharacter->SaveEXPCharacter(TypePlayer::Warrior, stored, 1);
+    Database().AddEXP(TypePlayer::Warrior, gained);
+    EXPECT_EQ(Experience(), total) << stored << " + " << gained;
+    EXPECT_EQ(Database().GetLevelCharacter(TypePlayer::Warrior),
+              Database().m_DataLevelExp->CheckEXPIncreaLv(total));
+  }
+  Database().AddEXP(TypePlayer::Warrior, INT_MAX);
+  EXPECT_EQ(Database().GetLevelCharacter(TypePlayer::Warrior), topLevel);
 }
 
 TEST(ExperienceTest, ALevelLastsFromItsThresholdToTheNext) {
