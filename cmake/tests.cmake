@@ -20,9 +20,16 @@ foreach(folder platform bake game ai characters ui services app)
 endforeach()
 
 sources_of(files tests/playtest)
+list(FILTER files EXCLUDE REGEX "_test\\.cpp$")
 add_executable(fiveblades-playtest tests/playtest/main.cpp ${files} tests/support/folders.cpp)
 target_include_directories(fiveblades-playtest PRIVATE tests)
 target_link_libraries(fiveblades-playtest PRIVATE game)
+
+# The bot's way finding, tried in the game's levels.
+add_executable(test-playtest tests/playtest/path_finder_test.cpp tests/playtest/path_finder.cpp)
+target_compile_options(test-playtest PRIVATE -O0)
+target_link_libraries(test-playtest PRIVATE test_support)
+gtest_discover_tests(test-playtest DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
 
 # Each run is a name and its command line. The sanitizers would take hours over whole stories.
 set(playtests

@@ -33,21 +33,40 @@ const char* TemplateName(E_EnemyType type) {
   }
 }
 
-Ref<SceneObject> TakeFree(const HumanCache::Copies& copies) {
-  for (const Ref<SceneObject>& copy : copies) {
-    if (!copy || copy->layer != HumanCache::cache_free) continue;
-    copy->SetPosition(kOffStage);
-    copy->SetActiveWithChildren(true);
-    copy->layer = HumanCache::cache_inuse;
-    return copy;
-  }
-  return nullptr;
+Ref<SceneObject> HandOut(const Ref<SceneObject>& copy) {
+  copy->SetPosition(kOffStage);
+  copy->SetActiveWithChildren(true);
+  copy->layer = HumanCache::cache_inuse;
+  return copy;
 }
 
+Ref<SceneObject> TakeFree(const HumanCache::Copies& copies) {
+  const auto free = std::ranges::find_if(
+      copies, [](const Ref<SceneObject>& copy) { return copy && copy->layer == HumanCache::cache_free; });
+  return free == copies.end() ? nullptr : HandOut(*free);
+}
+
+/// The copies are kept in the order in which they were last handed out, so the first one in use is the one
+/// that has been out longest: hidden already, or the body that has lain longest. Switching it off ends its
+/// fading, which would otherwise give it back while it lies anew.
+Ref<SceneObject> TakeOldest(HumanCache::Copies& copies) {
+  const auto oldest = std::ranges::find_if(
+      copies, [](const Ref<SceneObject>& copy) { return copy && copy->layer == HumanCache::cache_inuse; });
+  if (oldest == copies.end()) return nullptr;
+  (*oldest)->SetActiveWithChildren(false);
+  return HandOut(*oldest);
+}
+
+void MoveToBack(HumanCache::Copies& copies, const Ref<SceneObject>& copy) {
+  const auto place = std::ranges::find(copies, copy);
+  std::rotate(place, place + 1, copies.end());
+}
+
+// A copy handed out again while it was hiding stays in use.
 Sequence HideAndFree(Ref<SceneObject> copy) {
   copy->SetActiveWithChildren(false);
   co_await Seconds(kSecondsUntilFree);
-  copy->layer = HumanCache::cache_free;
+  if (!copy->IsActiveSelf()) copy->layer = HumanCache::cache_free;
 }
 
 bool TakeBack(const HumanCache::Copies& copies, SceneObject& object) {
@@ -103,7 +122,11 @@ void DeadHumanCache::Init() {
 }
 
 Ref<SceneObject> DeadHumanCache::Get(E_DeadBodyType kind) {
-  return TakeFree(Cache.at(static_cast<int>(kind)));
+  Copies& copies = Cache.at(static_cast<int>(kind));
+  Ref<SceneObject> body = TakeFree(copies);
+  if (!body) body = TakeOldest(copies);
+  if (body) MoveToBack(copies, body);
+  return body;
 }
 
 bool DeadHumanCache::Return(SceneObject& body) {

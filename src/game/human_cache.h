@@ -46,6 +46,9 @@ struct LiveHumanCache : HumanCache {
 struct DeadHumanCache : HumanCache {
   void Describe(Description& d);
   void Init();
+  /// Every critical kill leaves a body, even when fights run together and more of a kind fall than the cache
+  /// holds: when no body of that cut is free, the one out longest is taken up and laid anew. Empty only for a
+  /// cache without copies.
   Ref<SceneObject> Get(E_DeadBodyType kind);
   bool Return(SceneObject& body);
 

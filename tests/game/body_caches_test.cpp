@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <map>
 #include <span>
@@ -90,6 +92,86 @@ TEST_P(BodyCaches, HoldABodyOfEveryCutForEachEnemyThatCanFallWhileTheFirstStillL
     ASSERT_TRUE(bodies) << EnumName(kind) << " has no bodies";
     for (const HumanCache::Copies& cut : bodies->Cache) {
       EXPECT_GE(std::ssize(cut), needed) << EnumName(kind) << ", cut " << &cut - bodies->Cache.data();
+    }
+  }
+}
+
+struct Kill {
+  Ref<SceneObject> body;
+  Vec3 place;
+  float time;
+};
+
+/// A run of critical kills of one kind, all to the same cut: the seconds before each kill after the first,
+/// for a cache of `bodies` bodies of a cut.
+struct Burst {
+  const char* name;
+  std::vector<float> (*gaps)(int bodies);
+};
+
+std::vector<float> Repeat(int count, float gap) { return std::vector<float>(count, gap); }
+
+std::vector<float> Then(std::vector<float> gaps, const std::vector<float>& more) {
+  gaps.insert(gaps.end(), more.begin(), more.end());
+  return gaps;
+}
+
+const Burst kBursts[] = {
+    {"four more than it holds, all at once", [](int bodies) { return Repeat(bodies + 3, 0); }},
+    {"one more, 0.25 s apart", [](int bodies) { return Repeat(bodies, 0.25f); }},
+    {"three more, 0.5 s apart", [](int bodies) { return Repeat(bodies + 2, 0.5f); }},
+    {"all at once, one more 4 s later", [](int bodies) { return Then(Repeat(bodies - 1, 0), {4}); }},
+    // The first bodies fade 5.35 s after they fell and are free half a second later: the kill at 5.5 s takes
+    // up one that is hiding, and the quick ones after use up those that are free.
+    {"all at once, then as the first fade",
+     [](int bodies) {
+       return Then(Then(Repeat(bodies - 1, 0), {4, 1.5f, 0.5f}), Repeat(bodies - 1, 0.01f));
+     }},
+};
+
+/// A body lies 5.1 s and then fades; what has lain less than this must still lie.
+constexpr float kSurelyLying = 5;
+
+bool Lies(const Kill& kill) {
+  return kill.body->IsActive() && Distance(kill.body->Position(), kill.place) < 0.01f;
+}
+
+/// The bodies of the last kills, as many as the cache holds, lie where their victims fell: a body taken up
+/// again is always the one out longest.
+void ExpectTheLastBodiesLie(std::span<const Kill> kills, int bodies) {
+  for (const Kill& kill : kills.last(std::min<std::size_t>(kills.size(), bodies))) {
+    const bool young = Time::SinceLevelLoad() - kill.time < kSurelyLying;
+    EXPECT_TRUE(!young || Lies(kill))
+        << "the body of kill " << &kill - kills.data() << " of " << kills.size();
+  }
+}
+
+// Two fights that run together can bring more of a kind than its cache holds, and a skill that fells several
+// at once puts no time between them. Every kill still leaves its body where the victim fell, and each body
+// lies its time unless more of its kind have fallen since than the cache holds.
+TEST_P(BodyCaches, EveryCriticalKillLeavesABodyThatLiesItsTime) {
+  int cut = 0;
+  for (const DeadHumanCache& bodies : Mission::Instance->DeadBodies) {
+    if (bodies.MaxCount <= 0) continue;
+    Agent& victim = *CacheOf(Mission::Instance->HumansCache, bodies.EnemyType)->Cache.front()->Get<Agent>();
+    const auto type = static_cast<E_DeadBodyType>(cut++ % static_cast<int>(E_DeadBodyType::Max));
+    for (const Burst& burst : kBursts) {
+      SCOPED_TRACE(fmt::format("{} bodies of {}, cut {}: {}", bodies.MaxCount, EnumName(bodies.EnemyType),
+                               EnumName(type), burst.name));
+      const std::vector<float> gaps = burst.gaps(bodies.MaxCount);
+      std::vector<Kill> kills;
+      for (std::size_t i = 0; i <= gaps.size(); ++i) {
+        if (i > 0) RunSeconds(gaps[i - 1]);
+        victim.Object().SetPosition(Hero().Position() +
+                                    Vec3(1.5f * static_cast<float>(i % 8), 0, static_cast<float>(i / 8)));
+        kills.push_back(
+            {Mission::Instance->GetDeadBody(victim, type), victim.Position(), Time::SinceLevelLoad()});
+        ASSERT_TRUE(kills.back().body) << "kill " << i;
+        ExpectTheLastBodiesLie(kills, bodies.MaxCount);
+      }
+      RunSeconds(kSurelyLying - 0.1f);
+      EXPECT_TRUE(Lies(kills.back())) << "the last body";
+      RunSeconds(2);
     }
   }
 }

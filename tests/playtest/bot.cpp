@@ -140,9 +140,13 @@ bool Bot::KeepClearOfWhirls(const std::vector<Ref<Agent>>& enemies) {
   return true;
 }
 
+// A player squeezed between two things, with no way from there, walks round what is in the way.
 void Bot::Approach(const Vec3& place) {
   path_ = FindPath(Hero().Position(), place, kStrikeRange - kWaypointReach);
-  path_.empty() ? hands_.Steer(WayTo(place)) : FollowPath();
+  if (!path_.empty()) return FollowPath();
+  const Turn turn = TurnAside(Hero().Position(), WayTo(place), side_);
+  side_ = turn.side;
+  hands_.Steer(turn.way);
 }
 
 bool Bot::Pursue(const std::vector<Objective>& objectives) {

@@ -46,6 +46,8 @@ class Bot {
   long beat_ = 0;
   Objective objective_;
   std::deque<Vec3> path_;
+  /// The side to which it last turned aside from something in its way.
+  int side_ = 1;
   std::set<std::string> triedSinceDeath_;
   float enemyHealth_ = 0, ownHealth_ = 0;
   int blows_ = 0;

@@ -1,5 +1,6 @@
 #include "playtest/path_finder.h"
 
+#include <algorithm>
 #include <optional>
 #include <set>
 #include <vector>
@@ -23,10 +24,22 @@ struct Node {
   std::size_t previous;
 };
 
-std::optional<Vec3> Footing(const Vec3& near) {
+/// A step out of a tight spot is tried with a ball a little narrower than a fighter, who stands there
+/// already, at a quarter and a half metre along, so that a thin rail does not go unseen.
+constexpr float kStepRadius = 0.35f;
+constexpr float kStepProbes[] = {0.25f, 0.5f};
+/// Degrees between the directions tried, up to straight back.
+constexpr float kTurnStep = 22.5f;
+
+std::optional<Vec3> Footing(const Vec3& near, float radius = kBodyRadius) {
   const auto floor = Physics::Raycast({near + kUp * kHighestStep, kDown}, 2 * kHighestStep, kGroundLayer);
-  if (!floor || Physics::OverlapsSolid(floor->point + kUp, kBodyRadius)) return std::nullopt;
+  if (!floor || Physics::OverlapsSolid(floor->point + kUp, radius)) return std::nullopt;
   return floor->point;
+}
+
+bool HasRoomForAStep(const Vec3& start, const Vec3& way) {
+  return std::ranges::all_of(
+      kStepProbes, [&](float along) { return Footing(start + way * along, kStepRadius).has_value(); });
 }
 
 std::deque<Vec3> WalkTo(const std::vector<Node>& nodes, std::size_t last) {
@@ -51,6 +64,17 @@ std::deque<Vec3> FindPath(const Vec3& start, const Vec3& goal, float reach) {
     }
   }
   return {};
+}
+
+Turn TurnAside(const Vec3& start, const Vec3& toward, int side) {
+  const Vec3 ahead = Normalized(Flat(toward));
+  for (float angle = 0; angle <= 180; angle += kTurnStep) {
+    for (const int turn : {side, -side}) {
+      const Vec3 way = FromYaw(angle * static_cast<float>(turn)) * ahead;
+      if (HasRoomForAStep(start, way)) return {way, turn};
+    }
+  }
+  return {ahead, side};
 }
 
 }  // namespace fb::playtest

@@ -22,6 +22,15 @@ Rect WatchedMiddle(const IVec2& screen) {
 constexpr const char* kLessons[] = {"Lesson_move", "Lesson_attack", "Lesson_roll", "Lesson_skills",
                                     "Lesson_lever"};
 
+/// The lessons whose cards are on, though they may still be fading in.
+std::vector<std::string> CardsOn() {
+  std::vector<std::string> on;
+  for (const char* lesson : kLessons) {
+    if (World::Find(fmt::format("{}/Card", lesson))->IsActive()) on.push_back(lesson);
+  }
+  return on;
+}
+
 /// The lessons whose cards are shown.
 std::vector<std::string> LessonsOn() {
   std::vector<std::string> on;
@@ -99,11 +108,36 @@ TEST_F(LessonsLayout, EveryStepOfTheWayHasOneLesson) {
   for (float z = 0; z <= 58; z += 0.1f) {
     Hero().Object().SetPosition({0, 0, z});
     RunFrames(2);
-    std::vector<std::string> on;
-    for (const char* lesson : kLessons) {
-      if (World::Find(fmt::format("{}/Card", lesson))->IsActive()) on.push_back(lesson);
-    }
+    const std::vector<std::string> on = CardsOn();
     EXPECT_EQ(on.size(), 1u) << "at z " << z << ": " << fmt::format("{}", fmt::join(on, " "));
+  }
+}
+
+// Where two stretches meet the player stands in both, and the lesson just come to shows. A step back out of
+// it, either way, brings back the card of the stretch that the player still stands in.
+TEST_F(LessonsLayout, AStepBackAcrossWhereTwoStretchesMeetShowsTheCardOfTheOneStoodIn) {
+  struct Step {
+    float z;
+    const char* shown;
+  };
+  const std::vector<std::vector<Step>> walks = {
+      {{5, "Lesson_move"}, {9.2f, "Lesson_attack"}, {8, "Lesson_move"}, {5, "Lesson_move"}},
+      {{13, "Lesson_attack"}, {8.8f, "Lesson_move"}, {10, "Lesson_attack"}, {13, "Lesson_attack"}},
+      {{21, "Lesson_attack"}, {24.2f, "Lesson_roll"}, {23, "Lesson_attack"}, {24.2f, "Lesson_roll"}},
+      {{27, "Lesson_roll"}, {23.8f, "Lesson_attack"}, {25, "Lesson_roll"}},
+      {{32, "Lesson_roll"}, {35.2f, "Lesson_skills"}, {34, "Lesson_roll"}},
+      {{38, "Lesson_skills"}, {34.8f, "Lesson_roll"}, {36, "Lesson_skills"}},
+      {{45, "Lesson_skills"}, {48.2f, "Lesson_lever"}, {47, "Lesson_skills"}},
+      {{51, "Lesson_lever"}, {47.8f, "Lesson_skills"}, {49, "Lesson_lever"}},
+  };
+  for (const std::vector<Step>& walk : walks) {
+    StartLevel("tutorial");
+    for (const Step& step : walk) {
+      Hero().Object().SetPosition({0, 0, step.z});
+      RunFrames(2);
+      EXPECT_EQ(CardsOn(), std::vector<std::string>{step.shown})
+          << "at z " << step.z << " on the walk from z " << walk.front().z;
+    }
   }
 }
 

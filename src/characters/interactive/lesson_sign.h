@@ -16,6 +16,12 @@ class LessonSign : public Component {
   void WhenTriggerLeft(Collider& other) override;
 
   Ref<SceneObject> Card;
+
+ private:
+  /// Shows this card and hides every other.
+  void ShowAlone();
+
+  bool playerIn_ = false;
 };
 
 }  // namespace fb

@@ -1,4 +1,5 @@
 #include <functional>
+#include <set>
 
 #include "app/first_scene.h"
 #include "characters/interactive/breakable_object.h"
@@ -220,6 +221,25 @@ TEST_F(Interactive, NoCheckpointStartOfAnyLevelShowsTheGoldOfAWholePropOrAShutCh
       }
     }
   }
+}
+
+// Whatever switches a shut chest on with its children, and not only its zone's opening, leaves its gold
+// hidden. Each chest is met in its own zone, where it is live.
+TEST_F(Interactive, AShutChestSwitchedOnWithItsChildrenKeepsItsGoldHidden) {
+  std::set<std::string> met;
+  for (const char* level : kLevels) {
+    for (int zone = 0; zone == 0 || zone < std::ssize(Mission::Instance->GameZones); ++zone) {
+      StartLevel(level, zone);
+      for (const Ref<ChestControll>& chest : World::FindAll<ChestControll>()) {
+        chest->Object().SetActiveWithChildren(false);
+        chest->Object().SetActiveWithChildren(true);
+        met.insert(chest->Object().Path());
+      }
+      RunFrames(1);
+      EXPECT_EQ(GoldWithoutCause(), std::vector<std::string>{}) << level << ", zone " << zone;
+    }
+  }
+  EXPECT_EQ(met.size(), 6u) << "a chest in each of the levels 2 to 7";
 }
 
 TEST_F(Interactive, AChestAndACoinPayOnce) {
