@@ -8,9 +8,8 @@ namespace {
 
 using TextTest = test::EngineTest;
 
-std::string Broken(std::string_view text, float width) {
-  Paragraph paragraph;
-  paragraph.Set(text, {.size = 20, .wrap = true}, {width, 1000});
+/// Its lines, each ended by '|'.
+std::string Joined(const Paragraph& paragraph) {
   std::string lines;
   for (const Paragraph::Line& line : paragraph.Lines()) {
     for (const Paragraph::Piece& piece : line.pieces) lines += piece.text;
@@ -19,21 +18,27 @@ std::string Broken(std::string_view text, float width) {
   return lines;
 }
 
+std::string Broken(std::string_view text, float width) {
+  Paragraph paragraph;
+  paragraph.Set(text, {.size = 20, .wrap = true}, {width, 1000});
+  return Joined(paragraph);
+}
+
 TEST(Paragraph, BreaksAtSpacesAndBetweenChineseCharactersButNotBeforeTheirPunctuation) {
   EXPECT_EQ(Broken("one two 12345\n\nend", 90), "one two|12345||end|");
   EXPECT_EQ(Broken("一二三四。五六", 85), "一二三|四。五六|");
   EXPECT_EQ(Broken("a <size=80>b</size> 1<2", 70), "a b|1<2|");
 }
 
-float WidthOf(std::string_view line) {
+float WidthOf(std::string_view line, Face face = Face::Body) {
   Paragraph paragraph;
-  paragraph.Set(line, {.size = 20}, {0, 0});
+  paragraph.Set(line, {.face = face, .size = 20}, {0, 0});
   return paragraph.Lines().front().width;
 }
 
 // Each box is as wide as `fits`, and the lines are weighed over the whole paragraph: a line of one word is
-// left only where no break avoids it, a dash stays with the word before it, and a break goes where the text
-// pauses when that costs little evenness.
+// left only where no break avoids it, a dash stays with the word before it, words tied by a no-break space
+// stay on one line, and a break goes where the text pauses unless that costs a line.
 TEST(Paragraph, BalancesItsLinesAndLeavesNoLoneWordThatABreakCanAvoid) {
   struct Case {
     std::string_view text, fits, lines;
@@ -61,6 +66,22 @@ TEST(Paragraph, BalancesItsLinesAndLeavesNoLoneWordThatABreakCanAvoid) {
       {"很好！穿上其余装备，然后返回开始游戏。", "很好！穿上其余装备，然后返回开始游",
        "很好！穿上其余装备，|然后返回开始游戏。|"},
       {"one two three four\nfive six", "one two three", "one two|three four|five six|"},
+      // The pause wins over even lines.
+      {"站到拉杆旁，点击手形按钮或按空格键。", "点击手形按钮或按空格键。",
+       "站到拉杆旁，|点击手形按钮或按空格键。|"},
+      // No line starts with a dash, even where that leaves a word alone.
+      {"Каждый уровень — силу.", "Каждый уровень —", "Каждый уровень —|силу.|"},
+      {"Five blades – one.", "Five blades –", "Five blades –|one.|"},
+      // Tied words part nowhere, beside Chinese characters too, and are not one word.
+      {"Кувырок — кнопка со\u00a0стрелкой или\u00a0R.", "Кувырок — кнопка со",
+       "Кувырок — кнопка|со\u00a0стрелкой или\u00a0R.|"},
+      {"स्टिक खींचें। दौड़ने\u00a0के\u00a0लिए दूर तक ले जाएँ।", "स्टिक खींचें। दौड़ने के",
+       "स्टिक खींचें।|दौड़ने\u00a0के\u00a0लिए|दूर तक ले जाएँ।|"},
+      {"翻滚时按\u00a0R\u00a0键。", "翻滚时按 R", "翻滚时|按\u00a0R\u00a0键。|"},
+      {"Bị bao vây? Dùng kỹ\u00a0năng hoặc phím 1, 2, 3.", "Bị bao vây? Dùng kỹ",
+       "Bị bao vây?|Dùng kỹ\u00a0năng|hoặc phím 1, 2, 3.|"},
+      {"Пробел — рычаги и\u00a0сундуки. Esc — пауза.", "Пробел — рычаги",
+       "Пробел — рычаги|и\u00a0сундуки.|Esc — пауза.|"},
       // Nothing to give: one word above, words that will not share a line, a line after a break.
       {"Unbelievable unthinkable", "Unbelievable", "Unbelievable|unthinkable|"},
       {"a b unbelievable unthinkable", "a b unbelievable", "a b unbelievable|unthinkable|"},
@@ -75,6 +96,17 @@ TEST(Font, ShrinksBeforeItOverflowsAndKnowsItsGlyphs) {
   for (const Face face : {Face::Body, Face::Bold, Face::Title}) {
     EXPECT_FALSE(Font::LacksGlyph("Tiếng Việt\nРусский हिन्दी 中文，", face));
     EXPECT_TRUE(Font::LacksGlyph("ไทย", face));
+  }
+}
+
+// Beside a word of each script, in each face.
+TEST(Font, MeasuresANoBreakSpaceAsASpace) {
+  for (const Face face : {Face::Body, Face::Bold, Face::Title}) {
+    EXPECT_FALSE(Font::LacksGlyph("\u00a0", face));
+    for (const auto& [spaced, tied] : {std::pair("kỹ năng", "kỹ\u00a0năng"), std::pair("के लिए", "के\u00a0लिए"),
+                                       std::pair("按 R", "按\u00a0R")}) {
+      EXPECT_NEAR(WidthOf(tied, face), WidthOf(spaced, face), 0.2f) << spaced;
+    }
   }
 }
 
