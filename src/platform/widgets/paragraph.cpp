@@ -180,9 +180,12 @@ std::vector<std::size_t> Paragraph::BalancedStarts(std::size_t first, std::size_
   std::vector<std::size_t> from(openings.size(), 0);
   for (std::size_t to = 1; to <= last; ++to) {
     const int charge = to == last ? 0 : BreakCharge(openings, to);
-    for (std::size_t at = 0; at < to; ++at) {
-      const Cost cost = best[at] + LineCost(openings, at, to, charge);
-      if (at == 0 || cost < best[to]) std::tie(best[to], from[to]) = std::pair(cost, at);
+    // Once a line sticks out of the box, one that starts further back sticks out by all that it adds: it
+    // cannot cost less. Of lines that cost the same, the one that starts furthest back wins.
+    for (std::size_t at = to; at-- > 0;) {
+      const Cost line = LineCost(openings, at, to, charge), cost = best[at] + line;
+      if (at == to - 1 || cost <= best[to]) std::tie(best[to], from[to]) = std::pair(cost, at);
+      if (line.overflow > 0) break;
     }
   }
   std::vector<std::size_t> starts;
