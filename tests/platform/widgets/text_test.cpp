@@ -1,5 +1,8 @@
 #include "platform/widgets/text.h"
 
+#include <fmt/format.h>
+
+#include "platform/widgets/canvas.h"
 #include "platform/widgets/paragraph.h"
 #include "support/engine_test.h"
 
@@ -113,6 +116,81 @@ TEST(Font, MeasuresANoBreakSpaceAsASpace) {
 TEST(Font, JoinsDevanagariConsonants) {
   const Typeface typeface{Face::Body, Script::Devanagari};
   EXPECT_LT(typeface.Advance("क्ष"), 0.8f * (typeface.Advance("क") + typeface.Advance("ष")));
+}
+
+/// The lines of the one wrapped text of the objects, as it lays them out in its box, with its no-break spaces
+/// shown as '~'.
+std::string LinesOfTheWrappedText() {
+  std::vector<Ref<Text>> texts = World::FindAll<Text>();
+  std::erase_if(texts, [](const Ref<Text>& text) { return !text->wrap; });
+  if (texts.size() != 1) return fmt::format("{} wrapped texts", texts.size());
+  const std::optional<Placement> placement = Canvas::PlacementOf(texts.front()->Object());
+  if (!placement) return "no box";
+  Paragraph paragraph;
+  paragraph.Set(texts.front()->Shown(), texts.front()->Style(),
+                {placement->rect.width, placement->rect.height});
+  std::string lines = Joined(paragraph);
+  for (std::size_t tie; (tie = lines.find("\u00a0")) != lines.npos;) lines.replace(tie, 2, "~");
+  return lines;
+}
+
+// The game's paragraphs in their boxes, where words that are read together once parted: the texts tie them
+// with no-break spaces, and where that left a word alone on a line, the help cards are wider or reworded.
+TEST_F(TextTest, TheGamesParagraphsKeepTogetherWhatIsReadTogether) {
+  struct Case {
+    std::string_view language, shown, lines;
+  };
+  const Case cases[] = {
+      {"VietName", "play/lessons#sign, with: {key: skills}",
+       "Bị bao~vây? Dùng kỹ~năng|hoặc phím~1, 2, 3.|Kỹ~năng tốn năng~lượng.|"},
+      {"VietName", "menus/help#lesson, with: {topic: attack, sprite: icons/gold}",
+       "Chạm nút đỏ để|chém kẻ~địch|gần nhất.|"},
+      {"VietName", "play/lessons#sign, with: {key: move}",
+       "Di~chuyển bằng cần~điều~khiển|hoặc các phím mũi~tên.|"},
+      {"VietName", "play/lessons#sign, with: {key: roll}",
+       "Lăn bằng nút mũi~tên|hoặc phím~R. Khi lăn, không|lưỡi~kiếm nào chạm được bạn.|"},
+      {"VietName", "menus/help#lesson, with: {topic: barrier, sprite: icons/gold}",
+       "Lối~đi mở ra|khi kẻ~địch|cuối~cùng gục~ngã.|"},
+      {"VietName", "menus/walkthrough#note, with: {key: help/step_portrait}",
+       "Chạm vào chân~dung|để xem võ~sĩ.|"},
+      {"VietName", "widgets/kit#body, with: {key: menu/overwrite, size: 26}, Widget: {size: [540, 130]}",
+       "Chơi mới sẽ ghi~đè hành~trình đã lưu.|Bắt~đầu lại?|"},
+      {"VietName", "menus/help#lesson, with: {topic: experience, sprite: icons/gold}",
+       "Chiến~thắng cho|kinh~nghiệm, lên~cấp|thêm sức~mạnh.|"},
+      {"VietName", "menus/help#lesson, with: {topic: gems, sprite: icons/gold}",
+       "Ngọc nâng~cấp|kỹ~năng và|mở~khóa võ~sĩ mới.|"},
+      {"VietName", "menus/help#lesson, with: {topic: skills, sprite: icons/gold}",
+       "Ba tuyệt~chiêu.|Mỗi chiêu tốn|nội~lực và cần hồi~lại.|"},
+      {"VietName", "widgets/kit#body, with: {key: startup/unsupported, size: 26}, Widget: {size: [580, 110]}",
+       "Menu này cần thiết~bị đồ~họa khác.|Trò~chơi sẽ đóng.|"},
+      {"Russian", "play/lessons#sign, with: {key: roll}",
+       "Кувырок — кнопка|со~стрелкой или~R. В~кувырке|клинок вас не~достанет.|"},
+      {"Russian", "play/lessons#sign, with: {key: lever}",
+       "Встаньте у~рычага|и~нажмите на~руку|или пробел.|"},
+      {"Russian", "menus/help#lesson, with: {topic: roll, sprite: icons/gold}",
+       "Видите замах?|Уйдите кувырком.|"},
+      {"Russian", "menus/help#key_lesson, with: {topic: skills, sprite: icons/gold, how: help/skills_keys}",
+       "Клавиши 1, 2 и~3|применяют умения.|"},
+      {"Russian", "menus/help#lesson, with: {topic: gear, sprite: icons/gold}",
+       "Наденьте все|четыре вещи:|каждая даёт силу.|"},
+      {"Russian", "menus/help#lesson, with: {topic: guard, sprite: icons/gold}",
+       "Мечники отражают|удары спереди.|Зайдите за~спину.|"},
+      {"Indian", "menus/help#lesson, with: {topic: move, sprite: icons/gold}",
+       "नीचे बाईं ओर~की|स्टिक खींचें। दौड़ने~के~लिए|दूर~तक ले जाएँ।|"},
+      {"Indian", "menus/walkthrough#note, with: {key: help/step_portrait}",
+       "योद्धा~को देखने~के~लिए|उसका चित्र छुएँ।|"},
+      {"Indian", "menus/walkthrough#note, with: {key: help/step_skill}", "कौशल देखने~के~लिए|उसे छुएँ।|"},
+      {"Indian", "menus/walkthrough#note, with: {key: help/step_equip}", "ज़ोरदार वार~के~लिए|हथियार लें।|"},
+      {"English", "play/lessons#sign, with: {key: roll}",
+       "Roll with the|arrow button, or~R.|No blade finds you in a roll.|"},
+      {"Chinese", "play/lessons#sign, with: {key: lever}", "站到拉杆旁，|点击手形按钮或按空格键。|"},
+  };
+  for (const Case& c : cases) {
+    Localization::SetCurrentLanguage(c.language);
+    LoadObjects(fmt::format("Screen: {{Canvas: {{}}, children: {{Shown: {{use: {}}}}}}}", c.shown));
+    Find("Screen").SetActiveWithChildren(true);
+    EXPECT_EQ(LinesOfTheWrappedText(), c.lines) << c.language << " " << c.shown;
+  }
 }
 
 TEST_F(TextTest, FollowsTheLanguageAndRefusesMissingWordings) {
