@@ -10,9 +10,8 @@ namespace fb {
 namespace {
 
 constexpr float kShrinkStep = 0.94f;
-/// In square ems, what a break where the text does not pause adds to the unevenness of the lines: enough to
-/// move a break two or three characters to the nearest comma or stop, not so much that lines grow lopsided.
-constexpr float kMidPhraseCharge = 9;
+/// Ties the words on each side of it: it is as wide as a space, but a line never ends or starts at it.
+constexpr char32_t kNoBreakSpace = 0xa0;
 
 bool IsDigit(char32_t letter) { return letter >= '0' && letter <= '9'; }
 
@@ -26,6 +25,7 @@ bool MayBreakBetween(char32_t before, char32_t letter) {
   constexpr std::u32string_view kClosing = U"，。、！？：；）》」』”…,.!?:;)%—–", kOpening = U"（《「『“(";
   if (letter == ' ' || kClosing.find(letter) != kClosing.npos || kOpening.find(before) != kOpening.npos)
     return false;
+  if (before == kNoBreakSpace || letter == kNoBreakSpace) return false;
   return before == ' ' || ScriptOf(before) == Script::Han || ScriptOf(letter) == Script::Han;
 }
 
@@ -52,6 +52,14 @@ std::span<const Paragraph::Piece> Inked(std::span<const Paragraph::Piece> pieces
   return pieces;
 }
 
+/// Whether it holds words tied together by a no-break space.
+bool HoldsTie(const Paragraph::Piece& piece) {
+  for (std::string_view text = piece.text; !text.empty();) {
+    if (TakeLetter(text) == kNoBreakSpace) return true;
+  }
+  return false;
+}
+
 float WidthOf(std::span<const Paragraph::Piece> pieces) {
   float width = 0;
   for (const Paragraph::Piece& piece : pieces) width += piece.width;
@@ -61,10 +69,12 @@ float WidthOf(std::span<const Paragraph::Piece> pieces) {
 }  // namespace
 
 /// What a way of breaking a paragraph costs, weighed field by field: a line that sticks out of the box is
-/// worst, then a line more, then a line that reads as one word, then uneven lines.
+/// worst, then a line more, then a line that reads as one word, then breaks where the text runs on, then
+/// uneven lines.
 struct Paragraph::Cost {
   Cost operator+(const Cost& other) const {
-    return {overflow + other.overflow, lines + other.lines, lone + other.lone, ragged + other.ragged};
+    return {overflow + other.overflow, lines + other.lines, lone + other.lone, runOn + other.runOn,
+            ragged + other.ragged};
   }
   auto operator<=>(const Cost&) const = default;
 
@@ -72,7 +82,9 @@ struct Paragraph::Cost {
   float overflow = 0;
   int lines = 0;
   int lone = 0;
-  /// The squares of the room that each line leaves, with the charges for breaks where the text runs on.
+  /// The charges of the breaks where the text does not pause.
+  int runOn = 0;
+  /// The squares of the room that each line leaves, in square units of the box.
   float ragged = 0;
 };
 
@@ -167,10 +179,13 @@ std::vector<std::size_t> Paragraph::BalancedStarts(std::size_t first, std::size_
   std::vector<Cost> best(openings.size());
   std::vector<std::size_t> from(openings.size(), 0);
   for (std::size_t to = 1; to <= last; ++to) {
-    const float charge = to == last ? 0 : BreakCharge(openings, to);
-    for (std::size_t at = 0; at < to; ++at) {
-      const Cost cost = best[at] + LineCost(openings, at, to, charge);
-      if (at == 0 || cost < best[to]) std::tie(best[to], from[to]) = std::pair(cost, at);
+    const int charge = to == last ? 0 : BreakCharge(openings, to);
+    // Once a line sticks out of the box, one that starts further back sticks out by all that it adds: it
+    // cannot cost less. Of lines that cost the same, the one that starts furthest back wins.
+    for (std::size_t at = to; at-- > 0;) {
+      const Cost line = LineCost(openings, at, to, charge), cost = best[at] + line;
+      if (at == to - 1 || cost <= best[to]) std::tie(best[to], from[to]) = std::pair(cost, at);
+      if (line.overflow > 0) break;
     }
   }
   std::vector<std::size_t> starts;
@@ -189,29 +204,29 @@ std::vector<std::size_t> Paragraph::Openings(std::size_t first, std::size_t end)
 }
 
 Paragraph::Cost Paragraph::LineCost(std::span<const std::size_t> openings, std::size_t from, std::size_t to,
-                                    float charge) const {
+                                    int charge) const {
   const float width = InkedWidth(openings[from], openings[to]), room = box_.x - width;
-  return {std::max(0.0f, -room), 1, IsLone(openings, from, to) ? 1 : 0,
-          room * room + charge * style_.size * style_.size};
+  return {std::max(0.0f, -room), 1, IsLone(openings, from, to) ? 1 : 0, charge, room * room};
 }
 
-// Most words of Chinese are two characters, and nothing marks where they end: a line of two characters reads
-// as one word.
+// Words tied by no-break spaces are still words of their own: "и сундуки." is not one. Most words of Chinese
+// are two characters, and nothing marks where they end: a line of two characters reads as one word.
 bool Paragraph::IsLone(std::span<const std::size_t> openings, std::size_t from, std::size_t to) const {
   const auto isHan = [&](std::size_t opening) {
     return pieces_[openings[opening]].typeface.script == Script::Han;
   };
-  return to - from == 1 || (to - from == 2 && isHan(from) && isHan(from + 1));
+  if (to - from == 1) return std::ranges::none_of(Pieces(openings[from], openings[to]), HoldsTie);
+  return to - from == 2 && isHan(from) && isHan(from + 1);
 }
 
 // A number is read with the word before it, and a list of numbers as one: "keys 1, 2 and 3". A line that
 // starts with the last word of a clause cuts that word off from its own; in Chinese the character before a
 // comma ends a word, which is most often two characters long.
-float Paragraph::BreakCharge(std::span<const std::size_t> openings, std::size_t to) const {
+int Paragraph::BreakCharge(std::span<const std::size_t> openings, std::size_t to) const {
   std::string_view next = pieces_[openings[to]].text;
-  if (IsDigit(TakeLetter(next))) return 2 * kMidPhraseCharge;
+  if (IsDigit(TakeLetter(next))) return 2;
   const bool strandsClauseEnd = to + 2 < openings.size() && PausesBefore(openings[to + 1]);
-  return (PausesBefore(openings[to]) ? 0 : kMidPhraseCharge) + (strandsClauseEnd ? kMidPhraseCharge : 0);
+  return (PausesBefore(openings[to]) ? 0 : 1) + (strandsClauseEnd ? 1 : 0);
 }
 
 bool Paragraph::PausesBefore(std::size_t piece) const {

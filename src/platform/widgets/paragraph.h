@@ -14,7 +14,8 @@ char32_t TakeLetter(std::string_view& text);
 /// A text cut into pieces that are shaped one by one, and broken into lines. Lengths are in the box's units.
 class Paragraph {
  public:
-  /// A word in one script, a digit, a Chinese character, a space or a line break.
+  /// A word in one script, a digit, a Chinese character, a space or a line break. Words of one script tied by
+  /// no-break spaces are one piece.
   struct Piece {
     bool IsSpace() const { return text == " "; }
 
@@ -51,11 +52,12 @@ class Paragraph {
   /// `first`, each piece after it at which a line may start, then `end`.
   std::vector<std::size_t> Openings(std::size_t first, std::size_t end) const;
   /// Of the line from opening `from` to opening `to`, with the `charge` of the break that ends it.
-  Cost LineCost(std::span<const std::size_t> openings, std::size_t from, std::size_t to, float charge) const;
+  Cost LineCost(std::span<const std::size_t> openings, std::size_t from, std::size_t to, int charge) const;
   /// Whether the line from opening `from` to opening `to` reads as one word.
   bool IsLone(std::span<const std::size_t> openings, std::size_t from, std::size_t to) const;
-  /// In square ems, what a line that starts at opening `to` adds to the unevenness of the lines.
-  float BreakCharge(std::span<const std::size_t> openings, std::size_t to) const;
+  /// How badly a line that starts at opening `to` parts words that are read together: 0 where the text
+  /// pauses.
+  int BreakCharge(std::span<const std::size_t> openings, std::size_t to) const;
   /// Whether the text pauses before the piece: after a stop, a comma, a dash and the like.
   bool PausesBefore(std::size_t piece) const;
   float InkedWidth(std::size_t first, std::size_t end) const;
