@@ -9,7 +9,7 @@ build_folders=()
 use_folder() {
   local stranger
   [[ " ${build_folders[*]} " != *" $1 "* ]] || return 0
-  stranger=$(find "$project/$1" ! -user "$(id -u)" ! -writable -print -quit 2>/dev/null)
+  stranger=$(find "$project/$1" ! -user "$(id -u)" ! -writable -print -quit 2>/dev/null || true)
   if [ -n "$stranger" ]; then
     echo "$1/ holds files of $(stat -c %U "$stranger") that you cannot write, as a run through sudo leaves them."
     echo "Take them back with this line, then run ./${0##*/} again:"
