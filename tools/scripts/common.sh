@@ -204,7 +204,7 @@ is_progress() {
   [[ $1 == \[*/*\]* || $1 =~ ^\ *[0-9]+/[0-9]+\ Test\ +#[0-9]+:.*\ Passed\  ]]
 }
 
-# What the label already says: the folder, and the tests' starts.
+# Lines that say nothing that the label and the progress do not: ninja's and ctest's folder, each test's start.
 is_chatter() {
   [[ $1 == 'ninja: Entering directory'* || $1 == 'ninja: no work to do.' || $1 == 'Test project '* ||
     $1 =~ ^\ +Start\ +[0-9]+:\  ]]
