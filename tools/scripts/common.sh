@@ -177,24 +177,26 @@ stage() {
 }
 
 # Keeps the last progress line of standard input beside LABEL, cut to the terminal's width, with other lines
-# above it. Once the last step is done, its line stays and what follows, as the tests' summary, comes below.
+# above it. Once the last step is reached, the progress line stays and what follows, as the last test's failure
+# and the tests' summary, comes below it.
 progress_line() {
-  local label=$1 shown=$1 line width finished=
+  local label=$1 shown=$1 line width last finished=
   width=$(($(tput cols 2>/dev/null </dev/tty || echo 80) - 1))
   printf '%s' "$shown"
   while IFS= read -r line; do
     ! is_chatter "$line" || continue
+    last=
+    ! is_last_step "$line" || last=yes
     if is_progress "$line"; then
       shown="$label ${line#"${line%%[! ]*}"}"
-    elif [ -n "$finished" ] && [ -n "$shown" ]; then
+    elif [ -n "$finished$last" ] && [ -n "$shown" ]; then
       printf '\n%s\n' "$line"
       shown=
     else
       printf '\r\e[K%s\n' "$line"
     fi
     printf '\r\e[K%s' "${shown:0:width}"
-    finished=
-    ! is_last_step "$line" || finished=yes
+    finished=$last
   done
   [ -z "$shown" ] || echo
 }
