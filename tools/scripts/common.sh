@@ -29,7 +29,9 @@ give_back_folders() {
 }
 
 use_folder build
+gives_back_folders=
 if [ "$(id -u)" -eq 0 ] && [ -n "${SUDO_UID:-}" ] && [ "$(stat -c %u "$project")" = "$SUDO_UID" ]; then
+  gives_back_folders=yes
   trap give_back_folders EXIT
 fi
 
