@@ -2,7 +2,38 @@
 # one line; the package manager's and CMake's chatter goes to the log below.
 
 log=$project/build/setup.log
-mkdir -p "$project/build"
+build_folders=()
+
+# use_folder FOLDER: makes FOLDER, and fails with the one line that mends it when it holds files that this run
+# cannot write, as a run through sudo leaves them: the compilers and ninja would fail on them with no word of why.
+use_folder() {
+  local stranger
+  [[ " ${build_folders[*]} " != *" $1 "* ]] || return 0
+  stranger=$(find "$project/$1" ! -user "$(id -u)" ! -writable -print -quit 2>/dev/null || true)
+  if [ -n "$stranger" ]; then
+    echo "$1/ holds files of $(stat -c %U "$stranger") that you cannot write, as a run through sudo leaves them."
+    echo "Take them back with this line, then run ./${0##*/} again:"
+    echo
+    echo "    sudo chown -R $(id -un): $project/$1"
+    exit 1
+  fi >&2
+  mkdir -p "$project/$1"
+  build_folders+=("$1")
+}
+
+# Run through sudo in the user's own copy, the folders it writes go back to that user on the way out, whatever
+# the outcome, so that the user's next run can write them.
+give_back_folders() {
+  (cd "$project" && chown -R "$SUDO_UID:${SUDO_GID:-}" "${build_folders[@]}") ||
+    echo "Giving ${build_folders[*]} back to the user who ran sudo failed." >&2
+}
+
+use_folder build
+gives_back_folders=
+if [ "$(id -u)" -eq 0 ] && [ -n "${SUDO_UID:-}" ] && [ "$(stat -c %u "$project")" = "$SUDO_UID" ]; then
+  gives_back_folders=yes
+  trap give_back_folders EXIT
+fi
 
 wanted_packages() {
   grep -v '^#' "$project/tools/scripts/packages.txt"
@@ -20,21 +51,29 @@ is_debian_12() {
 }
 
 # find_root AMOUNT: sets as_root to what runs a command as root, or fails when nothing can. sudo asks for the
-# password here, as apt-get's output goes to the log. Without a terminal it cannot ask; then the failure sets
-# sudo_needs_a_terminal when a password would have let the user in.
+# password here, as apt-get's output goes to the log. When a password would have let the user in, the failure
+# sets sudo_refused to why it did not: "password" when it was wrong at every try, "terminal" when there was
+# none to ask on.
 find_root() {
   as_root=()
   [ "$(id -u)" -eq 0 ] && return 0
   command -v sudo >/dev/null || return 1
   if has_terminal; then
-    sudo -v -p "Installing $1 takes root. [sudo] password for %p: " || return 1
+    if ! sudo -v -p "Installing $1 takes root. [sudo] password for %p: "; then
+      ! sudo_asks || sudo_refused=password
+      return 1
+    fi
   elif ! sudo -n true 2>/dev/null; then
-    # Only the message of a validation tells a sudoer who has to give a password from someone whom sudo turns
-    # away.
-    [[ $(LC_ALL=C sudo -n -v 2>&1) != *'a password is required'* ]] || sudo_needs_a_terminal=yes
+    ! sudo_asks || sudo_refused=terminal
     return 1
   fi
   as_root=(sudo)
+}
+
+# Whether sudo would let the user in with a password. Only the message of a validation tells a sudoer who has to
+# give one from someone whom sudo turns away.
+sudo_asks() {
+  [[ $(LC_ALL=C sudo -n -v 2>&1) == *'a password is required'* ]]
 }
 
 has_terminal() {
@@ -61,9 +100,12 @@ amount_of() {
 ask_for_root() {
   local command="./${0##*/}" amount=$1
   shift
-  if [ -n "$sudo_needs_a_terminal" ]; then
+  if [ "$sudo_refused" = terminal ]; then
     echo "$command is missing $amount, and sudo needs a terminal to ask for your password."
     echo "Run $command again in a terminal, or run this line as root and then $command again:"
+  elif [ "$sudo_refused" = password ]; then
+    echo "$command is missing $amount, and sudo refused the password."
+    echo "Run $command again to give it once more, or run this line as root and then $command again:"
   else
     echo "$command is missing $amount, which only root can install."
     echo "Run this line as root, then $command again:"
@@ -73,7 +115,7 @@ ask_for_root() {
 }
 
 install_packages() {
-  local missing amount as_root sudo_needs_a_terminal=
+  local missing amount as_root sudo_refused=
   if ! is_debian_12; then
     [ -f "$project/build/build.ninja" ] ||
       echo "This is not Debian 12. Install your system's equivalents of:" $(wanted_packages) >&2
@@ -95,6 +137,7 @@ install_packages() {
 configure() {
   local folder=$1
   shift
+  use_folder "$folder"
   [ ! -f "$project/$folder/build.ninja" ] || return 0
   echo "Configuring $folder/"
   # Its errors and warnings come on standard error.
@@ -136,21 +179,43 @@ stage() {
 }
 
 # Keeps the last progress line of standard input beside LABEL, cut to the terminal's width, with other lines
-# above it.
+# above it. Once the last step is reached, the progress line stays and what follows, as the last test's failure
+# and the tests' summary, comes below it.
 progress_line() {
-  local shown=$1 line width
+  local label=$1 shown=$1 line width last finished=
   width=$(($(tput cols 2>/dev/null </dev/tty || echo 80) - 1))
   printf '%s' "$shown"
   while IFS= read -r line; do
-    if [[ $line == \[*/*\]* || $line =~ ^\ *[0-9]+/[0-9]+\ Test\ +#[0-9]+:.*\ Passed\  ]]; then
-      shown="$1 ${line#"${line%%[! ]*}"}"
-    elif [[ $line == 'ninja: Entering directory'* || $line == 'ninja: no work to do.' ||
-      $line =~ ^\ +Start\ +[0-9]+:\  ]]; then
-      continue
+    ! is_chatter "$line" || continue
+    last=
+    ! is_last_step "$line" || last=yes
+    if is_progress "$line"; then
+      shown="$label ${line#"${line%%[! ]*}"}"
+    elif [ -n "$finished$last" ] && [ -n "$shown" ]; then
+      printf '\n%s\n' "$line"
+      shown=
     else
       printf '\r\e[K%s\n' "$line"
     fi
     printf '\r\e[K%s' "${shown:0:width}"
+    finished=$last
   done
-  echo
+  [ -z "$shown" ] || echo
+}
+
+# ninja's "[done/all] ..." and ctest's "done/all Test #n: ... Passed".
+is_progress() {
+  [[ $1 == \[*/*\]* || $1 =~ ^\ *[0-9]+/[0-9]+\ Test\ +#[0-9]+:.*\ Passed\  ]]
+}
+
+# Lines that say nothing that the label and the progress do not: ninja's and ctest's folder, each test's start.
+is_chatter() {
+  [[ $1 == 'ninja: Entering directory'* || $1 == 'ninja: no work to do.' || $1 == 'Test project '* ||
+    $1 =~ ^\ +Start\ +[0-9]+:\  ]]
+}
+
+# Whether the line tells of the last step, as "[225/225] ..." or "469/469 Test #3: ... ***Failed" do.
+is_last_step() {
+  local count='^ *\[?([0-9]+)/([0-9]+)[] ]'
+  [[ $1 =~ $count ]] && [ "${BASH_REMATCH[1]}" = "${BASH_REMATCH[2]}" ]
 }
