@@ -102,7 +102,7 @@ void Voice::FollowFade(double now) {
 }
 
 void Voice::LeaveSource(float gain) {
-  held_ = Held{gain, Loops()};
+  held_ = Held{gain, Pitch(), Loops()};
   origin_ = {};
 }
 
@@ -122,6 +122,11 @@ bool Voice::Loops() const {
   return origin_.isMain && origin_.source && origin_.source->loop;
 }
 
+float Voice::Pitch() const {
+  if (held_) return held_->pitch;
+  return origin_.source ? std::max(origin_.source->pitch, 0.01f) : 1;
+}
+
 float Voice::Gain() const {
   if (held_) return held_->gain * fadeLeft_;
   const AudioSource* source = origin_.source.Get();
@@ -132,7 +137,7 @@ float Voice::Gain() const {
 
 void Voice::FollowOrigin() const {
   alSourcef(name_, AL_GAIN, std::max(0.0f, Gain()));
-  alSourcef(name_, AL_PITCH, origin_.source ? std::max(origin_.source->pitch, 0.01f) : 1);
+  alSourcef(name_, AL_PITCH, Pitch());
   alSourcei(name_, AL_LOOPING, Loops() && !stream_);
 }
 

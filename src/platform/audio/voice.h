@@ -59,6 +59,7 @@ class Voice {
   /// What a voice keeps of its source when it leaves it.
   struct Held {
     float gain = 0;
+    float pitch = 1;
     bool loops = false;
   };
   /// Seconds on the mixer's clock.
@@ -69,6 +70,7 @@ class Voice {
   bool IsSounding() const;
   bool Loops() const;
   float Gain() const;
+  float Pitch() const;
   void FollowOrigin() const;
   void FollowFade(double now);
   void KeepStreaming();

@@ -223,17 +223,29 @@ TEST_F(AudioTest, AMixerThatClosesLetsItsFadesBeHeardFirst) {
   Mixer::closingSound = nullptr;
 }
 
+int Crossings(std::span<const float> samples) {
+  int crossings = 0;
+  for (std::size_t i = 1; i < samples.size(); ++i) crossings += (samples[i - 1] < 0) != (samples[i] < 0);
+  return crossings;
+}
+
+/// At its own pitch to the end.
 TEST_F(AudioTest, FadingOutTakesItsTimeAndStopsTheSource) {
   const Mixer mixer(Mixer::Outlet::Memory);
-  for (const float seconds : {0.3f, 0.7f}) {
-    SCOPED_TRACE(seconds);
-    Bell().clip = Tone(3);
-    Bell().Play();
-    Listen(0.4f);
-    const std::vector<float> steady = Listen(0.1f);
-    Bell().FadeOut(seconds);
-    EXPECT_FALSE(Bell().IsPlaying());
-    ExpectFadedOut(steady, Listen(seconds + 0.2f), seconds);
+  for (const float pitch : {1.0f, 1.5f}) {
+    for (const float seconds : {0.3f, 0.7f}) {
+      SCOPED_TRACE(fmt::format("{} s at pitch {}", seconds, pitch));
+      Bell().clip = Tone(3);
+      Bell().pitch = pitch;
+      Bell().Play();
+      Listen(0.4f);
+      const std::vector<float> steady = Listen(0.1f);
+      Bell().FadeOut(seconds);
+      EXPECT_FALSE(Bell().IsPlaying());
+      const std::vector<float> fading = Listen(seconds + 0.2f);
+      ExpectFadedOut(steady, fading, seconds);
+      EXPECT_NEAR(Crossings(std::span(fading).first(steady.size())), Crossings(steady), 2);
+    }
   }
 }
 
