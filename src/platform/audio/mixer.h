@@ -18,8 +18,8 @@ class Mixer {
   /// What is mixed to memory is in stereo, left then right in each frame, as a device plays it; a mono mix
   /// would add up the two sides of stereo music and weigh it above the mono sounds.
   static constexpr int kRecordingChannels = 2;
-  /// Seconds over which the long sounds of a leaving scene fade out: as long as a level's music takes to
-  /// hand over to the next piece.
+  /// Seconds over which the long sounds of a leaving scene fade out, so that its music is heard to go rather
+  /// than cut: a little longer than a level's music takes to give way to the next piece.
   static constexpr float kSceneFade = 0.5f;
 
   /// Receives, in the form of `Record`, what a mixer into memory sounds while it closes: its voices fading
