@@ -11,6 +11,7 @@ namespace fb::playtest {
 namespace {
 
 constexpr std::uint32_t kBytesASample = 4;
+constexpr std::uint32_t kBytesAFrame = kBytesASample * Mixer::kRecordingChannels;
 /// The wave format's code for IEEE floats.
 constexpr std::uint16_t kFloatFormat = 3;
 
@@ -24,16 +25,19 @@ void Put(std::ostream& out, Word value) {
 SoundRecording::SoundRecording(const std::filesystem::path& file) : file_(file, std::ios::binary) {
   if (!file_) throw std::runtime_error("cannot write " + file.string());
   WriteHeader();
+  Mixer::closingSound = [this](std::span<const float> samples) { Write(samples); };
 }
 
 SoundRecording::~SoundRecording() {
+  Mixer::closingSound = nullptr;
   file_.seekp(0);
   WriteHeader();
 }
 
-void SoundRecording::TakeFrame() {
-  const auto samples = Mixer::Record(Mixer::kRecordingRate / Time::kFramesPerSecond);
-  file_.write(reinterpret_cast<const char*>(samples.data()), std::streamsize(samples.size() * kBytesASample));
+void SoundRecording::TakeFrame() { Write(Mixer::Record(Mixer::kRecordingRate / Time::kFramesPerSecond)); }
+
+void SoundRecording::Write(std::span<const float> samples) {
+  file_.write(reinterpret_cast<const char*>(samples.data()), std::streamsize(samples.size_bytes()));
   samples_ += samples.size();
 }
 
@@ -44,10 +48,10 @@ void SoundRecording::WriteHeader() {
   file_.write("WAVEfmt ", 8);
   Put<std::uint32_t>(file_, 16);
   Put(file_, kFloatFormat);
-  Put<std::uint16_t>(file_, 1);
+  Put<std::uint16_t>(file_, Mixer::kRecordingChannels);
   Put<std::uint32_t>(file_, Mixer::kRecordingRate);
-  Put<std::uint32_t>(file_, Mixer::kRecordingRate * kBytesASample);
-  Put<std::uint16_t>(file_, kBytesASample);
+  Put<std::uint32_t>(file_, Mixer::kRecordingRate * kBytesAFrame);
+  Put<std::uint16_t>(file_, kBytesAFrame);
   Put<std::uint16_t>(file_, 8 * kBytesASample);
   file_.write("data", 4);
   Put(file_, data);

@@ -2,11 +2,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <span>
 
 namespace fb::playtest {
 
-/// Keeps what the game's mixer gives out, frame by frame, as a mono wave file of 32-bit floats, to be
-/// measured with any sound tool. The engine must mix into memory.
+/// Keeps what the game's mixer gives out, frame by frame, as a stereo wave file of 32-bit floats, to be
+/// measured with any sound tool: it is what a device would play. The engine must mix into memory. When the
+/// game closes, its sounds fading out are kept too.
 class SoundRecording {
  public:
   /// Throws std::runtime_error when the file cannot be written.
@@ -20,6 +22,7 @@ class SoundRecording {
   void TakeFrame();
 
  private:
+  void Write(std::span<const float> samples);
   void WriteHeader();
 
   std::ofstream file_;

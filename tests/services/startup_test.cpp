@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "app/content_packs.h"
+#include "platform/audio/mixer.h"
 #include "platform/widgets/image.h"
 #include "services/service_test.h"
 #include "services/startup/download_obb_file.h"
@@ -172,6 +173,28 @@ TEST_F(Startup, TheSkipButtonComesAfterItsTime) {
   EXPECT_FALSE(Shows("SkipSplash"));
   RunSeconds(0.2f);
   EXPECT_TRUE(Shows("SkipSplash"));
+}
+
+/// Its tick ends with the emblem, and its held chord dies away over a beat, not in a few milliseconds.
+TEST_F(Startup, TheJinglesChordDiesAwayWhenTheEmblemGoes) {
+  const Mixer mixer(Mixer::Outlet::Memory);
+  const auto frameLoudness = [this] {
+    RunFrames();
+    const std::vector<float> mixed = Mixer::Record(Mixer::kRecordingRate / Time::kFramesPerSecond);
+    float sum = 0;
+    for (const float sample : mixed) sum += sample * sample;
+    return std::sqrt(sum / static_cast<float>(mixed.size()));
+  };
+  LoadScene("Splash");
+  ASSERT_TRUE(RunUntil([] { return Shows("Emblem"); }));
+  float last = 0;
+  for (int frame = 0; frame < 10 * Time::kFramesPerSecond && Shows("Emblem"); ++frame) last = frameLoudness();
+  ASSERT_FALSE(Shows("Emblem"));
+  ASSERT_GT(last, 0.01f);
+  std::vector<float> after;
+  for (int frame = 0; frame < Time::kFramesPerSecond; ++frame) after.push_back(frameLoudness());
+  EXPECT_GT(after[Time::kFramesPerSecond / 4], 0.3f * last);
+  EXPECT_LT(after.back(), 1e-4f);
 }
 
 }  // namespace

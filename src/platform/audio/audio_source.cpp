@@ -43,8 +43,8 @@ void AudioSource::PlayOneShot(const Asset<AudioClip>& shot) {
   Mixer::Start(shot, this, false, kZero);
 }
 
-void AudioSource::Stop() {
-  Mixer::Stop(*this, true);
+void AudioSource::FadeOut(float seconds) {
+  Mixer::Stop(*this, true, seconds);
   playing_ = false;
   oneShotsLeft_ = 0;
 }

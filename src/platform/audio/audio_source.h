@@ -13,8 +13,8 @@ class AudioSource : public Component {
 
   void Describe(Description& d) override;
   void WhenEnabled() override;
-  /// A source that leaves with its scene lets its one-shots end, so that the click of the button that left
-  /// is heard whole.
+  /// A source that leaves with its scene lets its one-shots and a short clip of its own end, so that the
+  /// click of the button that left is heard whole, and fades longer sounds out (see Mixer::LetGo).
   void WhenDisabled() override;
   void Animate() override;
 
@@ -22,8 +22,10 @@ class AudioSource : public Component {
   void PlayDelayed(float seconds);
   /// Null plays nothing.
   void PlayOneShot(const Asset<AudioClip>& shot);
-  /// Its one-shots too.
-  void Stop();
+  /// Its one-shots too, over the few milliseconds that keep a stop from clicking.
+  void Stop() { FadeOut(0); }
+  /// Stops as `Stop` does, fading out over `seconds`.
+  void FadeOut(float seconds);
   bool IsPlaying() const { return playing_ || oneShotsLeft_ > 0; }
 
   Asset<AudioClip> clip;

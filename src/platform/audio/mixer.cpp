@@ -3,10 +3,14 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <map>
+#include <thread>
 
 #include "platform/audio/voice.h"
 
@@ -18,17 +22,55 @@ constexpr float kStreamedFrom = 5;
 /// The device's limiter holds the mix under full scale where sounds pile up past the master gain's headroom.
 /// Without it a float mix goes over 1 and a device's integer samples are cut flat: a harsh crackle.
 constexpr ALCint kDeviceAttributes[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
-constexpr ALCint kRecordingAttributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_MONO_SOFT, ALC_FORMAT_TYPE_SOFT,
-                                           ALC_FLOAT_SOFT,           ALC_FREQUENCY, Mixer::kRecordingRate,
-                                           ALC_OUTPUT_LIMITER_SOFT,  ALC_TRUE,      0};
+constexpr ALCint kRecordingAttributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
+                                           ALC_FLOAT_SOFT,           ALC_FREQUENCY,   Mixer::kRecordingRate,
+                                           ALC_OUTPUT_LIMITER_SOFT,  ALC_TRUE,        0};
+
+using Clock = std::chrono::steady_clock;
+
+/// How long closing waits at most for the fades to be played.
+constexpr std::chrono::milliseconds kLongestFadeAway(300);
+/// How often closing looks whether the device has played the fades.
+constexpr std::chrono::milliseconds kFadeAwayStep(5);
+
+/// Without a sound card the sound libraries tell why on the error stream, in many lines of their own, while
+/// the device opens; the mixer says it in one. Nothing else writes there meanwhile.
+class QuietErrors {
+ public:
+  QuietErrors() : kept_(dup(STDERR_FILENO)) {
+    std::fflush(stderr);
+    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (nowhere >= 0 && kept_ >= 0) dup2(nowhere, STDERR_FILENO);
+    if (nowhere >= 0) close(nowhere);
+  }
+  ~QuietErrors() {
+    std::fflush(stderr);
+    if (kept_ < 0) return;
+    dup2(kept_, STDERR_FILENO);
+    close(kept_);
+  }
+  QuietErrors(const QuietErrors&) = delete;
+  QuietErrors& operator=(const QuietErrors&) = delete;
+
+ private:
+  int kept_;
+};
 
 /// The context is null where there is no sound device.
 struct SoundDevice {
   explicit SoundDevice(Mixer::Outlet outlet) {
     const bool records = outlet == Mixer::Outlet::Memory;
+    const QuietErrors quiet;
     device = records ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
     if (device) context = alcCreateContext(device, records ? kRecordingAttributes : kDeviceAttributes);
     alcMakeContextCurrent(context);
+  }
+
+  /// Seconds: the device's clock counts the samples that it has mixed.
+  double Ask(ALCenum what) const {
+    ALCint64SOFT nanoseconds = 0;
+    alcGetInteger64vSOFT(device, what, 1, &nanoseconds);
+    return static_cast<double>(nanoseconds) * 1e-9;
   }
 
   ~SoundDevice() {
@@ -65,10 +107,37 @@ struct Mixer::Output {
     return voice == voices.end() ? nullptr : &*voice;
   }
 
-  /// Seconds of sound mixed: what has been recorded, or the time that the device has played.
-  double Now() const {
-    if (recorded) return static_cast<double>(*recorded) / kRecordingRate;
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - opened).count();
+  /// Seconds of sound that the device has mixed.
+  double Now() const { return device->Ask(ALC_DEVICE_CLOCK_SOFT); }
+
+  std::vector<float> Render(int frames) const {
+    std::vector<float> mixed(static_cast<std::size_t>(frames) * kRecordingChannels);
+    alcRenderSamplesSOFT(device->device, mixed.data(), frames);
+    return mixed;
+  }
+
+  /// Fades every voice out, and waits until the device has played the fades: closed sooner, it cuts them.
+  void FadeAway() {
+    for (Voice& voice : voices) voice.FadeOut(Now());
+    const auto giveUp = Clock::now() + kLongestFadeAway;
+    while (std::ranges::any_of(voices, &Voice::IsBusy) && Clock::now() < giveUp) {
+      MixAWhile();
+      for (Voice& voice : voices) voice.Update(Now());
+    }
+    if (!records) std::this_thread::sleep_for(Unplayed());
+  }
+
+  /// A device mixes by itself; into memory, only when asked.
+  void MixAWhile() const {
+    if (!records) return std::this_thread::sleep_for(kFadeAwayStep);
+    const std::vector<float> mixed = Render(kRecordingRate / 100);
+    if (closingSound) closingSound(mixed);
+  }
+
+  /// What the device has mixed and not yet played.
+  std::chrono::duration<double> Unplayed() const {
+    return std::min<std::chrono::duration<double>>(
+        std::chrono::duration<double>(device->Ask(ALC_DEVICE_LATENCY_SOFT)), kLongestFadeAway);
   }
 
   template <class Act>
@@ -79,9 +148,8 @@ struct Mixer::Output {
   }
 
   std::unique_ptr<SoundDevice> device;
-  /// Samples; only when it mixes into memory.
-  std::optional<long> recorded;
-  std::chrono::steady_clock::time_point opened = std::chrono::steady_clock::now();
+  /// It mixes into memory.
+  bool records = false;
   std::map<std::string, SoundBuffer> buffers;
   std::array<Voice, 32> voices;
 };
@@ -90,11 +158,15 @@ Mixer::Mixer(Outlet outlet) {
   AudioListener::volume = AudioListener::musicVolume = 1;
   auto device = outlet == Outlet::None ? nullptr : std::make_unique<SoundDevice>(outlet);
   if (device && device->context) owned_ = std::make_unique<Output>(std::move(device));
-  if (owned_ && outlet == Outlet::Memory) owned_->recorded = 0;
+  if (owned_) owned_->records = outlet == Outlet::Memory;
+  if (!owned_ && outlet == Outlet::Device) Log::Warning("no sound device: playing without sound");
   output_ = owned_.get();
 }
 
-Mixer::~Mixer() { output_ = nullptr; }
+Mixer::~Mixer() {
+  if (owned_) owned_->FadeAway();
+  output_ = nullptr;
+}
 
 void Mixer::Start(const Asset<AudioClip>& clip, AudioSource* source, bool isMain, const Vec3& position) {
   Voice* voice = output_ ? output_->FreeVoice(isMain) : nullptr;
@@ -103,19 +175,21 @@ void Mixer::Start(const Asset<AudioClip>& clip, AudioSource* source, bool isMain
   clip->Length() < kStreamedFrom ? voice->Play(output_->Decoded(*clip), origin) : voice->Stream(clip, origin);
 }
 
-void Mixer::Stop(const AudioSource& source, bool oneShotsToo) {
+void Mixer::Stop(const AudioSource& source, bool oneShotsToo, float seconds) {
   if (!output_) return;
   const double now = output_->Now();
   output_->ForVoicesOf(source, [&](Voice& voice) {
-    if (voice.From().isMain || oneShotsToo) voice.FadeOut(now);
+    if (voice.From().isMain || oneShotsToo) voice.FadeOut(now, seconds);
   });
 }
 
 void Mixer::LetGo(const AudioSource& source) {
   if (!output_) return;
   const double now = output_->Now();
-  output_->ForVoicesOf(source,
-                       [&](Voice& voice) { voice.From().isMain ? voice.FadeOut(now) : voice.PlayOut(); });
+  output_->ForVoicesOf(source, [&](Voice& voice) {
+    const bool endsSoon = !voice.From().isMain || voice.SecondsLeft() <= kSceneFade;
+    endsSoon ? voice.PlayOut() : voice.FadeOut(now, kSceneFade);
+  });
 }
 
 void Mixer::SetMasterGain(float gain) { masterGain_ = gain; }
@@ -127,12 +201,10 @@ void Mixer::Update() {
   for (Voice& voice : output_->voices) voice.Update(now);
 }
 
-std::vector<float> Mixer::Record(int samples) {
-  std::vector<float> mixed(samples);
-  if (!output_ || !output_->recorded) return mixed;
-  alcRenderSamplesSOFT(output_->device->device, mixed.data(), samples);
-  *output_->recorded += samples;
-  return mixed;
+std::vector<float> Mixer::Record(int frames) {
+  if (!output_ || !output_->records)
+    return std::vector<float>(static_cast<std::size_t>(frames) * kRecordingChannels);
+  return output_->Render(frames);
 }
 
 }  // namespace fb

@@ -4,6 +4,7 @@
 #include <AL/alext.h>
 
 #include <algorithm>
+#include <limits>
 
 namespace fb {
 namespace {
@@ -11,8 +12,9 @@ namespace {
 /// The camera stands about ten units from the fight; sounds are at full strength up to there.
 constexpr float kFullUpTo = 12, kSilentFrom = 24;
 constexpr std::size_t kChunkFrames = 8192;
-/// Seconds that a fading voice is kept. The device ramps a change of volume over its next mixing step, which
-/// lasts up to about 25 ms and may lie a step ahead; stopped sooner, the voice would still be cut.
+/// Seconds that a voice is kept after its fade has reached silence. The device ramps a change of volume over
+/// its next mixing step, which lasts up to about 25 ms and may lie a step ahead; stopped sooner, the voice
+/// would still be cut.
 constexpr double kFadeKept = 0.06;
 
 int Ask(unsigned voice, ALenum what) {
@@ -58,27 +60,49 @@ void Voice::Stream(const Asset<AudioClip>& clip, const Origin& origin) {
   Update(0);
 }
 
-void Voice::FadeOut(double now) {
-  if (IsFading()) return;
+void Voice::FadeOut(double now, double seconds) {
   if (!IsBusy()) return Halt();
-  LeaveSource(0);
-  fadedAt_ = now + kFadeKept;
-  FollowOrigin();
+  if (fade_ && fade_->until <= now + seconds) return;
+  LeaveSource(Gain());
+  fade_ = Fade{now, now + seconds};
+  fadeLeft_ = 1;
+  Update(now);
 }
 
 void Voice::PlayOut() {
   if (IsBusy() && !IsFading()) LeaveSource(Gain());
 }
 
+double Voice::SecondsLeft() const {
+  if (Loops() || stream_) return std::numeric_limits<double>::infinity();
+  const auto buffer = static_cast<ALuint>(Ask(name_, AL_BUFFER));
+  const auto fact = [&](ALenum what) {
+    ALint answer = 0;
+    alGetBufferi(buffer, what, &answer);
+    return static_cast<double>(answer);
+  };
+  const double frames = fact(AL_SIZE) / std::max(1.0, fact(AL_CHANNELS) * fact(AL_BITS) / 8);
+  ALfloat played = 0, pitch = 1;
+  alGetSourcef(name_, AL_SEC_OFFSET, &played);
+  alGetSourcef(name_, AL_PITCH, &pitch);
+  return (frames / std::max(1.0, fact(AL_FREQUENCY)) - played) / pitch;
+}
+
 void Voice::Update(double now) {
-  if (IsFading() && now >= fadedAt_) Halt();
+  if (fade_) FollowFade(now);
   if (!IsBusy()) return;
   FollowOrigin();
   if (stream_) KeepStreaming();
 }
 
+void Voice::FollowFade(double now) {
+  const double left = fade_->until - now;
+  fadeLeft_ = left > 0 ? Clamp01(static_cast<float>(left / (fade_->until - fade_->from))) : 0;
+  if (-left >= kFadeKept) Halt();
+}
+
 void Voice::LeaveSource(float gain) {
-  held_ = Held{gain, Loops()};
+  held_ = Held{gain, Pitch(), Loops()};
   origin_ = {};
 }
 
@@ -89,7 +113,8 @@ void Voice::Halt() {
   streamed_.reset();
   origin_ = {};
   held_.reset();
-  fadedAt_ = -1;
+  fade_.reset();
+  fadeLeft_ = 1;
 }
 
 bool Voice::Loops() const {
@@ -97,8 +122,13 @@ bool Voice::Loops() const {
   return origin_.isMain && origin_.source && origin_.source->loop;
 }
 
+float Voice::Pitch() const {
+  if (held_) return held_->pitch;
+  return origin_.source ? std::max(origin_.source->pitch, 0.01f) : 1;
+}
+
 float Voice::Gain() const {
-  if (held_) return held_->gain;
+  if (held_) return held_->gain * fadeLeft_;
   const AudioSource* source = origin_.source.Get();
   if (!source) return AudioListener::volume * Nearness(origin_.position);
   return AudioListener::volume * source->volume * (source->music ? AudioListener::musicVolume : 1) *
@@ -107,7 +137,7 @@ float Voice::Gain() const {
 
 void Voice::FollowOrigin() const {
   alSourcef(name_, AL_GAIN, std::max(0.0f, Gain()));
-  alSourcef(name_, AL_PITCH, origin_.source ? std::max(origin_.source->pitch, 0.01f) : 1);
+  alSourcef(name_, AL_PITCH, Pitch());
   alSourcei(name_, AL_LOOPING, Loops() && !stream_);
 }
 

@@ -38,17 +38,20 @@ class Voice {
   ~Voice();
 
   bool IsBusy() const { return stream_ || IsSounding(); }
-  bool IsFading() const { return fadedAt_ >= 0; }
+  bool IsFading() const { return fade_.has_value(); }
   const Origin& From() const { return origin_; }
 
   void Play(const SoundBuffer& whole, const Origin& origin);
   /// Decodes the clip bit by bit while it plays.
   void Stream(const Asset<AudioClip>& clip, const Origin& origin);
-  /// Brings it down to silence over the device's next mixing step, and stops it once the mixer's clock
-  /// (seconds, see `Update`) has passed that step: a wave cut in mid-swing is heard as a click.
-  void FadeOut(double now);
+  /// Brings it down to silence over `seconds` from `now` (0: over the device's next mixing step), and stops
+  /// it once the device has mixed the whole fade: a wave cut in mid-swing is heard as a click. A fade under
+  /// way is only ever shortened. Both times are on the mixer's clock (see `Update`).
+  void FadeOut(double now, double seconds = 0);
   /// Lets it sound to its end, as loud as it is now, without its source, which is going.
   void PlayOut();
+  /// Seconds until it ends by itself, at its pitch; infinite for a looping or streamed one.
+  double SecondsLeft() const;
   /// `now`: seconds of sound that the device has mixed.
   void Update(double now);
 
@@ -56,13 +59,20 @@ class Voice {
   /// What a voice keeps of its source when it leaves it.
   struct Held {
     float gain = 0;
+    float pitch = 1;
     bool loops = false;
+  };
+  /// Seconds on the mixer's clock.
+  struct Fade {
+    double from = 0, until = 0;
   };
 
   bool IsSounding() const;
   bool Loops() const;
   float Gain() const;
+  float Pitch() const;
   void FollowOrigin() const;
+  void FollowFade(double now);
   void KeepStreaming();
   void LeaveSource(float gain);
   void Halt();
@@ -70,8 +80,9 @@ class Voice {
   unsigned name_ = 0;
   Origin origin_;
   std::optional<Held> held_;
-  /// Seconds on the mixer's clock; negative while it is not fading.
-  double fadedAt_ = -1;
+  std::optional<Fade> fade_;
+  /// The share of its gain that the fade has left, 0 to 1.
+  float fadeLeft_ = 1;
   Asset<AudioClip> streamed_;
   std::optional<SoundFile> stream_;
   /// About a second and a half in all, which outlasts the loading of a scene.

@@ -13,6 +13,13 @@
 #include "platform/widgets/image.h"
 
 namespace fb {
+namespace {
+
+/// Seconds over which the sounds of a splash that goes die away: about a beat of its jingle (90 a minute),
+/// so that a chord that is held is let go as a player would, not cut.
+constexpr float kSoundsFadeOut = 0.7f;
+
+}  // namespace
 
 Ref<AudioSource> USplash::PlayAudioClip(const Asset<AudioClip>& clip, float volume, float pitch,
                                         float delay) {
@@ -54,7 +61,7 @@ void USplash::WhenEnabled() {
 
 void USplash::WhenDisabled() {
   for (const Ref<AudioSource>& source : CacheSources) {
-    if (source) source->Stop();
+    if (source) source->FadeOut(kSoundsFadeOut);
   }
 }
 
