@@ -1,5 +1,6 @@
 #include "bake/baker.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "app/component_types.h"
@@ -101,6 +102,41 @@ View: {BoxCollider: {size: 4, trigger: true}, TriggerCamera: {CameraOffset: Offs
   EXPECT_EQ(sightBoxesWith("[0, 8.1, -9.1]"), "0");
   EXPECT_EQ(sightBoxesWith("[0, 10.4, -11.4]"), "1") << "the place is baked again for the wider view";
   EXPECT_THAT(sightBoxesWith("[6, 8, 0]"), HasSubstr("does not look along +Z"));
+}
+
+/// The kinds of the children of a baked object that stand somewhere, with where on the ground: "Prop at 2
+/// -2".
+std::vector<std::string> ChildrenOf(const std::string& json) {
+  std::vector<std::string> children;
+  const Data object = Data::FromJson(json, "baked");
+  for (const Data& child : object["children"].Items()) {
+    const std::string kind = child.Key().substr(0, child.Key().find_first_of("0123456789"));
+    const Data* at = child.Find("at");
+    if (!at) continue;
+    children.push_back(
+        fmt::format("{} at {:g} {:g}", kind, at->Items()[0].AsFloat(), at->Items()[2].AsFloat()));
+  }
+  return children;
+}
+
+// A prop that the scene stands apart and takes away leaves nothing of it in the place: no box that bars the
+// way, nothing that it carries, no sight box; its sight boxes make an object of their own.
+TEST_F(Baking, APropStandingApartLeavesNothingOfItInThePlace) {
+  Write("places/yard.place.yaml", R"(
+areas: [{at: [0, 0, 0], size: 6, floor: {colors: [d9bf8c]}}]
+props:
+  - {prop: {box: [2, 3, 0.4], at: [0, 1.5, 0]}, at: [0, 1], solid: [2, 0.4], carries: {Lamp: {}}, apart: gate}
+  - {prop: {box: [1, 1, 1], at: [0, 0.5, 0]}, at: [2, -2], solid: [1, 1], carries: {Lamp: {}}})");
+  Write("scenes/index.data.yaml", "[yard]");
+  Write("scenes/yard.scene.yaml", R"(
+Place: {Insert: {object: places/yard}}
+Fighter: {CameraOffsetBehaviour: {DefaultOffset: [0, 8.1, -9.1]}})");
+  ASSERT_THAT(Bake().errors, ElementsAre());
+  const std::vector<std::string> place = ChildrenOf(Baked("places/yard.object.json"));
+  EXPECT_THAT(place, testing::IsSupersetOf({"Prop at 2 -2", "Carried at 2 -2", "Sight at 2 -2"}));
+  for (const char* kind : {"Prop", "Carried", "Sight"})
+    EXPECT_THAT(place, testing::Not(testing::Contains(fmt::format("{} at 0 1", kind))));
+  EXPECT_THAT(ChildrenOf(Baked("places/yard_gate.object.json")), ElementsAre(HasSubstr("Sight at 0")));
 }
 
 }  // namespace

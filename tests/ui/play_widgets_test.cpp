@@ -172,6 +172,11 @@ TEST_F(PlayWidgets, TheReplayButtonRevivesThePlayerAndHidesItsPopup) {
   EXPECT_FALSE(Find("DeathPopup").IsActive());
   EXPECT_TRUE(Presses::CanReach(Find("Attack")));
   EXPECT_EQ(test::TextOf(Gui().GuiHud.SpriteMoneyNumbers), "");
+  // The replay lent the shade's darkness to the fade; the next death has it back.
+  const Popup& popup = *UIPause::Instance()->m_PopupDeath;
+  Hero().ReceiveEnviromentDamage(1e6f, kZero);
+  ASSERT_TRUE(RunUntil([&] { return Presses::CanReach(Find("Replay")); }));
+  EXPECT_FLOAT_EQ(popup.overlay.a, 0.72f);
 }
 
 // The message lies on the overlay, whose camera rests from the death until the replay: it is seen above the

@@ -180,6 +180,42 @@ TEST_F(ScreenFades, AReplayBringsTheControlsBackWithTheWorld) {
   EXPECT_TRUE(HudLook::Now().IsFinished());
 }
 
+/// The mean brightness of a picture, 0 to 255.
+float MeanLuma(const Texture& picture) {
+  const std::span<const std::uint8_t> pixels = picture.Pixels();
+  double sum = 0;
+  for (std::size_t i = 0; i + 3 < pixels.size(); i += 4)
+    sum += 0.2126 * pixels[i] + 0.7152 * pixels[i + 1] + 0.0722 * pixels[i + 2];
+  return static_cast<float>(sum / static_cast<double>(pixels.size() / 4));
+}
+
+// From the death popup to black the picture only darkens: the popup and its shade may not lift off the world
+// before the fade has taken their place. The world under them still moves a little, by a tenth of a step at
+// most; a shade that went before the fade had come brightened it by five a frame.
+TEST_F(ScreenFades, TryAgainOnlyDarkensThePictureUntilItIsBlack) {
+  constexpr float kStirOfTheWorld = 0.5f;
+  for (const IVec2 screen : {IVec2(1280, 720), IVec2(1600, 720), IVec2(1024, 768)}) {
+    SCOPED_TRACE(fmt::format("{} x {}", screen.x, screen.y));
+    options.device.screenSize = screen;
+    StartLevel("level01");
+    Game::Instance->Save_Save();
+    Hero().ReceiveEnviromentDamage(1e6f, kZero);
+    ASSERT_TRUE(RunUntil([] { return Presses::CanReach(Find("Replay")); }));
+    RunSeconds(0.5f);
+    float last = MeanLuma(*RunningEngine().Screenshot());
+    FingerDown(MiddleOf("Replay"));
+    FingerUp(MiddleOf("Replay"));
+    // Up to the first frame that is black.
+    for (int frame = 1; frame <= 90; ++frame, RunFrames()) {
+      const float luma = MeanLuma(*RunningEngine().Screenshot());
+      EXPECT_LE(luma, last + kStirOfTheWorld) << "frame " << frame << " after the tap";
+      last = luma;
+      if (GuiManager::Instance->currentAlpha == 1) break;
+    }
+    EXPECT_EQ(GuiManager::Instance->currentAlpha, 1);
+  }
+}
+
 TEST_F(ScreenFades, TheArenasWaveChangeFallsAndRisesOnceAndLeavesTheControlsAsTheyWere) {
   Relaunch();
   EnterSceneDirectly("dojo");

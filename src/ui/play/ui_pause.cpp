@@ -11,6 +11,7 @@
 #include "platform/storage/settings.h"
 #include "platform/widgets/popup.h"
 #include "services/ads/manager_ads.h"
+#include "ui/overlay/gui_manager.h"
 #include "ui/play/ui_ingame.h"
 
 namespace fb {
@@ -41,6 +42,7 @@ void UIPause::WhenCreated() {
 
 void UIPause::WhenStarted() {
   AudioListener::volume = Settings::GetInt(ManagerPlayerPref::Sound) != 0 ? 1 : 0;
+  deathShade_ = m_PopupDeath->overlay;
 }
 
 void UIPause::PauseGame() {
@@ -83,7 +85,21 @@ void UIPause::ChooseUpgradeArena() {
 
 void UIPause::ReplayGame() {
   if (IsOpen()) Resume();
+  if (m_PopupDeath->IsShown()) HandTheShadeToTheFade();
   Mission::Instance->RelpayGame();
+}
+
+// The fade to black starts from the shade's darkness and the shade goes at once, while the panel springs
+// away: were the shade to fade with the panel over a fade that starts from clear, the world would brighten
+// for a fifth of a second before it darkens.
+void UIPause::HandTheShadeToTheFade() {
+  GuiManager::Instance->SetFadeOut(m_PopupDeath->overlay.a);
+  m_PopupDeath->overlay.a = 0;
+}
+
+void UIPause::ShowNotificationDeath() {
+  m_PopupDeath->overlay = deathShade_;
+  ShowPopup(m_PopupDeath);
 }
 
 void UIPause::ShowPopup(Ref<Popup> popup) {

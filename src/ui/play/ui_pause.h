@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/access_compoment.h"
+#include "platform/math/color.h"
 
 namespace fb {
 
@@ -30,13 +31,17 @@ class UIPause : public Published<UIPause> {
 
   void ShowPopup(Ref<Popup> popup);
   void HidePopup(Ref<Popup> popup);
-  void ShowNotificationDeath() { ShowPopup(m_PopupDeath); }
+  void ShowNotificationDeath();
 
   Ref<SceneObject> m_PanelPause;
   Ref<Popup> m_PopupDeath;
 
  private:
   void SetOpen(bool open);
+  void HandTheShadeToTheFade();
+
+  /// The death popup's shade as the scene gives it; a replay lends its darkness to the fade.
+  Color deathShade_;
 };
 
 class PanelDeathArena : public Component {};

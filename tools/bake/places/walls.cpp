@@ -79,8 +79,9 @@ Data BuildColliders(const Plan& plan, const Terrain& terrain, const std::vector<
            {0, YawOf(LookRotation(along)), 0},
            {kThickness, kWallHeight + std::abs(wall.to.y - wall.from.y), Length(along)});
   }
+  // A prop that stands apart goes with the scene's own object: a box or a light of it here would outlast it.
   for (const PlacedProp& placed : plan.props) {
-    AddProp(objects, placed, terrain.FootOf(placed));
+    if (placed.apart.empty()) AddProp(objects, placed, terrain.FootOf(placed));
   }
   AddSightBoxes(objects, sight);
   return objects;
