@@ -176,9 +176,11 @@ class LyingFigureTest : public LevelTest {
     return body;
   }
 
-  /// How deep the cut body of that draw reaches, or none where no body was left.
+  /// How deep the cut body of that draw reaches; a missing body fails. Each kind of victim is drawn in turn,
+  /// and each cut after all kinds have had one.
   std::optional<Depths> CutDepths(Agent& victim, int draw) {
-    const auto cut = static_cast<E_DeadBodyType>(draw % static_cast<int>(E_DeadBodyType::Max));
+    const int cuts = static_cast<int>(E_DeadBodyType::Max);
+    const auto cut = static_cast<E_DeadBodyType>(draw / std::ssize(CutKinds()) % cuts);
     const Vec3 stood = victim.Position();
     const Ref<SceneObject> body = Cut(victim, cut);
     EXPECT_TRUE(body) << "no cut body of kind " << static_cast<int>(cut);
@@ -211,7 +213,7 @@ class LyingFigureTest : public LevelTest {
   }
 
   /// Every blow of the table that ends so, at each face: no vertex of what lies may reach past a face, into a
-  /// prop or into the killer. The tally of each ending is printed.
+  /// prop or into the killer, who stands that far behind. The tally of each ending is printed.
   void Survey(std::initializer_list<Ending> endings, std::initializer_list<float> killers) {
     std::map<Ending, Tally> tallies;
     std::string level;
@@ -222,35 +224,40 @@ class LyingFigureTest : public LevelTest {
                                                           face.at + kUp * 0.3f + face.out, kWallLayer);
       ASSERT_TRUE(met && Distance(met->point, face.at + kUp * 0.3f) < 0.05f) << face.name;
       for (const Ending ending : endings) {
-        const std::vector<E_EnemyType> kinds = ending == Ending::Cut ? CutKinds() : kFallingKinds;
-        for (const float killer : killers) {
-          for (const float distance : {0.5f, 0.8f, 1.2f}) {
-            for (const float offset : {-0.6f, 0.0f, 0.6f}) {
-              for (const float angle : {-60.0f, -30.0f, 0.0f, 30.0f, 60.0f}) {
-                const int draw = count++;
-                const Blow blow{distance, offset, angle, ending, killer};
-                const std::optional<Depths> struck = Strike(face, blow, kinds[draw % kinds.size()], draw);
-                Tally& tally = tallies[ending];
-                if (!struck) {
-                  ++tally.skipped;
-                  continue;
-                }
-                tally.Add(*struck);
-                EXPECT_LE(std::max({struck->walls, struck->props, struck->killer}), kUnseen)
-                    << face.name << " " << kEndings[static_cast<int>(ending)]
-                    << fmt::format(
-                           ", {} from it, {} along, at {} degrees, killer {} behind: walls {:.2f}, props "
-                           "{:.2f}, "
-                           "killer {:.2f}",
-                           distance, offset, angle, killer, struck->walls, struck->props, struck->killer);
-              }
-            }
-          }
-        }
+        for (const float killer : killers) StrikeAll(face, ending, killer, tallies[ending], count);
       }
     }
     for (const auto& [ending, tally] : tallies)
       fmt::print("{}: {}\n", kEndings[static_cast<int>(ending)], tally.Tell());
+  }
+
+  /// Every distance, offset and angle of the table at the face; `count` numbers the blows of the survey.
+  void StrikeAll(const Face& face, Ending ending, float killer, Tally& tally, int& count) {
+    const std::vector<E_EnemyType> kinds = ending == Ending::Cut ? CutKinds() : kFallingKinds;
+    for (const float distance : {0.5f, 0.8f, 1.2f}) {
+      for (const float offset : {-0.6f, 0.0f, 0.6f}) {
+        for (const float angle : {-60.0f, -30.0f, 0.0f, 30.0f, 60.0f}) {
+          const int draw = count++;
+          const Blow blow{distance, offset, angle, ending, killer};
+          const std::optional<Depths> struck = Strike(face, blow, kinds[draw % kinds.size()], draw);
+          if (!struck) {
+            ++tally.skipped;
+            continue;
+          }
+          tally.Add(*struck);
+          ExpectClear(face, blow, *struck);
+        }
+      }
+    }
+  }
+
+  static void ExpectClear(const Face& face, const Blow& blow, const Depths& depths) {
+    EXPECT_LE(std::max({depths.walls, depths.props, depths.killer}), kUnseen)
+        << fmt::format("{} {}, {} from it, {} along, at {} degrees, killer {} behind: ", face.name,
+                       kEndings[static_cast<int>(blow.ending)], blow.distance, blow.offset, blow.angle,
+                       blow.killer)
+        << fmt::format("walls {:.2f}, props {:.2f}, killer {:.2f}", depths.walls, depths.props,
+                       depths.killer);
   }
 
   /// The kinds whose cut bodies the level holds.

@@ -45,6 +45,12 @@ void ComponentChoppedBody::Activate(SceneObject& victim) {
 }
 
 std::optional<Lying> ComponentChoppedBody::RoomBy(const SceneObject& victim) {
+  const Asked question{&victim, victim.Position(), victim.Rotation(), Time::FrameNumber()};
+  if (!LastAsked || LastAsked->question != question) LastAsked = {question, SearchRoomBy(victim)};
+  return LastAsked->room;
+}
+
+std::optional<Lying> ComponentChoppedBody::SearchRoomBy(const SceneObject& victim) {
   const Ref<Agent> agent = victim.Get<Agent>();
   if (!agent || !agent->CharacterController) return std::nullopt;
   if (Figure.empty())

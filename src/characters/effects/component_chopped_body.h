@@ -35,7 +35,25 @@ class ComponentChoppedBody : public Component {
   Ref<MeshRenderer> Renderer;
 
  private:
+  /// A victim as it stands in a frame.
+  struct Asked {
+    bool operator==(const Asked&) const = default;
+    const SceneObject* victim;
+    Vec3 at;
+    Quat facing;
+    long frame;
+  };
+  struct Answered {
+    Asked question;
+    std::optional<Lying> room;
+  };
+
+  std::optional<Lying> SearchRoomBy(const SceneObject& victim);
   Sequence Fadeout(float delay);
+
+  /// The last answer of RoomBy. The search costs up to a few milliseconds, and the body that is chosen by it
+  /// asks again as it is activated in the same frame.
+  std::optional<Answered> LastAsked;
 
   /// The last pose of the fall, found when the body is first laid; the same for every fall.
   std::vector<Vec3> Figure;
