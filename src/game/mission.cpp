@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ai/agent.h"
+#include "characters/effects/component_chopped_body.h"
 #include "characters/effects/resource_death.h"
 #include "characters/interactive/character_move_target_lever.h"
 #include "characters/player/component_player.h"
@@ -36,6 +37,40 @@ bool IsArenaRun() { return Game::Instance->GameType == E_GameType::Survival; }
 float ShadowSize(E_EnemyType type) {
   if (type == E_EnemyType::BossDirize) return 4;
   return type == E_EnemyType::MiniBoss01 ? 1.5f : 1;
+}
+
+/// The cuts but the one drawn, those of the same stroke first: the slices down the body, or the cuts across.
+std::vector<E_DeadBodyType> OtherCuts(E_DeadBodyType drawn) {
+  const auto down = [](E_DeadBodyType cut) { return cut >= E_DeadBodyType::SliceFrontBack; };
+  std::vector<E_DeadBodyType> cuts;
+  for (int cut = 0; cut < static_cast<int>(E_DeadBodyType::Max); ++cut)
+    cuts.push_back(static_cast<E_DeadBodyType>(cut));
+  std::erase(cuts, drawn);
+  std::ranges::stable_partition(cuts, [&](E_DeadBodyType cut) { return down(cut) == down(drawn); });
+  return cuts;
+}
+
+bool LiesClearBy(SceneObject& body, const Agent& victim) {
+  const Ref<ComponentChoppedBody> cut = body.Get<ComponentChoppedBody>();
+  return !cut || cut->RoomBy(victim.Object()).has_value();
+}
+
+/// The body of the cut drawn, or, where its pieces would lie through a wall, a rail, a prop or someone who
+/// stands, of the first other cut whose pieces lie clear; the one drawn when none does.
+Ref<SceneObject> FittingCut(Mission& mission, DeadHumanCache& cache, const Agent& victim,
+                            E_DeadBodyType drawn) {
+  const Ref<SceneObject> body = cache.Get(drawn);
+  if (!body || LiesClearBy(*body, victim)) return body;
+  for (const E_DeadBodyType other : OtherCuts(drawn)) {
+    const Ref<SceneObject> instead = cache.Get(other);
+    if (!instead) continue;
+    if (LiesClearBy(*instead, victim)) {
+      mission.ReturnDeadBody(*body);
+      return instead;
+    }
+    mission.ReturnDeadBody(*instead);
+  }
+  return body;
 }
 
 template <class Cache>
@@ -139,7 +174,7 @@ Ref<SceneObject> Mission::GetHuman(E_EnemyType type, SceneObject& place) {
 
 Ref<SceneObject> Mission::GetDeadBody(Agent& agent, E_DeadBodyType type) {
   DeadHumanCache* cache = CacheOf(DeadBodies, agent.EnemyType);
-  const Ref<SceneObject> body = cache ? cache->Get(type) : nullptr;
+  const Ref<SceneObject> body = cache ? FittingCut(*this, *cache, agent, type) : nullptr;
   if (body) body->Send("Activate", agent.Object());
   return body;
 }

@@ -1,5 +1,6 @@
 #include "characters/effects/component_chopped_body.h"
 
+#include "ai/agent.h"
 #include "characters/effects/combat_effects_manager.h"
 #include "game/mission.h"
 #include "platform/animation/animator.h"
@@ -33,13 +34,28 @@ void ComponentChoppedBody::WhenCreated() {
 }
 
 void ComponentChoppedBody::Activate(SceneObject& victim) {
-  Object().SetPosition(victim.Position());
-  Object().SetRotation(victim.Rotation());
+  const Lying lying = RoomBy(victim).value_or(Lying{victim.Position(), victim.Rotation()});
+  Object().SetPosition(lying.feet);
+  Object().SetRotation(lying.facing);
   Anims->PlayDefault();
   Audio->Play();
   Renderer->SetMaterial(DiffuseMaterial);
   Run(Fadeout(5));
   GuiManager::Instance->ShowBloodSplash();
+}
+
+std::optional<Lying> ComponentChoppedBody::RoomBy(const SceneObject& victim) {
+  const Asked question{&victim, victim.Position(), victim.Rotation(), Time::FrameNumber()};
+  if (!LastAsked || LastAsked->question != question) LastAsked = {question, SearchRoomBy(victim)};
+  return LastAsked->room;
+}
+
+std::optional<Lying> ComponentChoppedBody::SearchRoomBy(const SceneObject& victim) {
+  const Ref<Agent> agent = victim.Get<Agent>();
+  if (!agent || !agent->CharacterController) return std::nullopt;
+  if (Figure.empty())
+    Figure = LyingFigure(Object(), Object().GetAllInChildren<MeshRenderer>(), Anims->defaultClip);
+  return RoomToLie(*agent, victim.Position(), victim.Position(), victim.Rotation(), Figure, kCutLeeway);
 }
 
 Sequence ComponentChoppedBody::Fadeout(float delay) {

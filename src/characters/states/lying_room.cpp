@@ -1,6 +1,7 @@
 #include "characters/states/lying_room.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <set>
 #include <tuple>
@@ -22,16 +23,12 @@ constexpr float kLyingHeight = 0.3f;
 /// left out lies within 0.9 of this of one tried, so no more than that of it reaches past a face unseen: the
 /// brim of a hat, not a hand.
 constexpr float kGrid = 0.025f;
-/// Metres that a body may fall short of where it stood, at most: beyond it the killer stands.
-constexpr float kLongBack = 1.2f;
 /// Metres between the places tried along the slide.
 constexpr float kStep = 0.1f;
-/// Metres aside, and degrees from the way the blow turns it, that may be tried.
-constexpr float kAsides[] = {0, 0.3f, -0.3f, 0.6f, -0.6f, 0.9f, -0.9f};
+/// Degrees from the way the blow turns it that may be tried.
 constexpr float kTurns[] = {0, 30, -30, 60, -60, 90, -90, 120, -120, 150, -150, 180};
-/// What a degree of turn weighs against a metre of shift: a body turned round lies as far off as one moved
-/// 0.7.
-constexpr float kMetresADegree = 0.004f;
+/// Metres aside that may be tried.
+constexpr float kWideAsides[] = {0, 0.3f, -0.3f, 0.6f, -0.6f, 0.9f, -0.9f};
 /// Around the capsule's axis where the body's slide ends, so that no wall stops it short.
 constexpr int kRingPoints = 8;
 
@@ -66,8 +63,9 @@ std::vector<Standing> StandingAround(const Agent& body) {
 /// What a body may lie in: from where it falls, past whom.
 class Room {
  public:
-  Room(const Agent& body, const Vec3& from, std::span<const Vec3> figure)
+  Room(const Agent& body, const Vec3& from, std::span<const Vec3> figure, bool slides)
       : from_(from),
+        slides_(slides),
         reach_(body.CharacterController->radius + CharacterController::kSkin),
         figure_(figure),
         standing_(StandingAround(body)) {
@@ -85,7 +83,8 @@ class Room {
   }
 
  private:
-  /// Whether the capsule slides from where the body stood to there with nothing in its way.
+  /// Whether the capsule slides from where the body stood to there with no wall in its way, nor, when it
+  /// slides along the ground, anyone who stands.
   bool Reaches(const Vec3& feet) const {
     if (!GroundAt(feet)) return false;
     const Vec3 path = Flat(feet - from_);
@@ -95,8 +94,9 @@ class Room {
       const Vec3 lift = kUp * kLyingHeight + side * sides;
       if (Physics::Linecast(from_ + lift, feet + lift, kWallLayer)) return false;
     }
-    return std::ranges::none_of(standing_,
-                                [&](const Standing& other) { return other.Blocks(from_, feet, reach_); });
+    return !slides_ || std::ranges::none_of(standing_, [&](const Standing& other) {
+      return other.Blocks(from_, feet, reach_);
+    });
   }
 
   /// Whether the point is seen from the middle of the body with nothing between them, and lies in nobody.
@@ -108,6 +108,7 @@ class Room {
   }
 
   Vec3 from_;
+  bool slides_;
   /// Metres from the body's axis to the outside of its capsule, where a wall would stop its slide.
   float reach_;
   std::span<const Vec3> figure_;
@@ -122,17 +123,19 @@ struct Try {
   float turn;
 };
 
-/// Every place near the slide, the nearest to where it ends first.
-std::vector<Try> TriesAround(const Vec3& from, const Vec3& to, const Quat& facing) {
+/// Every place near the slide that the leeway allows, the nearest to where it ends first.
+std::vector<Try> TriesAround(const Vec3& from, const Vec3& to, const Quat& facing, const Leeway& leeway) {
   const Vec3 along = Normalized(Flat(to == from ? facing * kForward : to - from));
   const Vec3 aside = Cross(along, kUp);
-  const Vec3 end = from + along * Length(Flat(to - from));
+  const float slide = Length(Flat(to - from));
+  const Vec3 end = from + along * slide;
+  const int steps = static_cast<int>(std::round((slide + leeway.ahead + leeway.back) / kStep));
   std::vector<Try> tries;
   for (const float turn : kTurns) {
-    for (const float shift : kAsides) {
-      for (float t = Length(Flat(to - from)); t >= -kLongBack; t -= kStep) {
-        const Vec3 feet = from + along * t + aside * shift;
-        tries.push_back({Distance(feet, end) + std::abs(turn) * kMetresADegree, feet, turn});
+    for (const float shift : leeway.asides) {
+      for (int step = 0; step <= steps; ++step) {
+        const Vec3 feet = from + along * (slide + leeway.ahead - step * kStep) + aside * shift;
+        tries.push_back({Distance(feet, end) + std::abs(turn) * leeway.metresADegree, feet, turn});
       }
     }
   }
@@ -150,34 +153,60 @@ std::optional<Vec3> Posed(const Mesh& mesh, std::size_t i, std::span<const Mat4>
   return Vec3(toCharacter * blend * Vec4(mesh.vertices[i], 1));
 }
 
-}  // namespace
+/// The vertices of a figure, one for each cell of the grid that they fill.
+class Grid {
+ public:
+  void Add(const Vec3& vertex) {
+    const glm::ivec3 cell = glm::round(vertex / kGrid);
+    if (filled_.emplace(cell.x, cell.y, cell.z).second) vertices_.push_back(vertex);
+  }
+  /// The furthest from the feet first, where a wall is met soonest.
+  std::vector<Vec3> Take() && {
+    std::ranges::sort(vertices_, std::greater{}, [](const Vec3& vertex) { return Length(Flat(vertex)); });
+    return std::move(vertices_);
+  }
 
-std::vector<Vec3> LyingFigure(Agent& body, std::string_view clip) {
-  const SceneObject& character = body.Object();
-  const MeshRenderer& renderer = *body.m_listMeshEnemy;
-  // Without the character's place and turn, but at its size.
-  const Mat4 toCharacter =
-      glm::scale(Mat4(1), character.Scale()) * glm::inverse(character.Matrix()) * renderer.Object().Matrix();
-  Animator& animator = *character.Get<Animator>();
-  const std::vector<Mat4> skin = animator.SkinMatricesAt(clip, animator.Length(clip));
-  std::set<std::tuple<int, int, int>> filled;
-  std::vector<Vec3> figure;
+ private:
+  std::set<std::tuple<int, int, int>> filled_;
+  std::vector<Vec3> vertices_;
+};
+
+/// Every skinned vertex of the parts that the renderer shows, in the axes of `toFigure`.
+void AddPosed(Grid& grid, const MeshRenderer& renderer, std::span<const Mat4> skin, const Mat4& toFigure) {
   for (const Model::Part& part : renderer.model->parts) {
+    if (!renderer.part.empty() && part.name != renderer.part) continue;
     for (std::size_t i = 0; i < part.mesh.joints.size(); ++i) {
-      const std::optional<Vec3> vertex = Posed(part.mesh, i, skin, toCharacter);
-      if (!vertex) continue;
-      const glm::ivec3 cell = glm::round(*vertex / kGrid);
-      if (filled.emplace(cell.x, cell.y, cell.z).second) figure.push_back(*vertex);
+      if (const std::optional<Vec3> vertex = Posed(part.mesh, i, skin, toFigure)) grid.Add(*vertex);
     }
   }
-  std::ranges::sort(figure, std::greater{}, [](const Vec3& vertex) { return Length(Flat(vertex)); });
-  return figure;
+}
+
+}  // namespace
+
+const Leeway kThrownLeeway{0, 1.2f, kWideAsides, 0.004f, true};
+const Leeway kCutLeeway{0.9f, 0.9f, kWideAsides, 0.0005f, false};
+
+std::vector<Vec3> LyingFigure(const SceneObject& figure, std::span<const Ref<MeshRenderer>> renderers,
+                              std::string_view clip) {
+  // Without the figure's place and turn, but at its size.
+  const Mat4 fromWorld = glm::scale(Mat4(1), figure.Scale()) * glm::inverse(figure.Matrix());
+  Animator& animator = *figure.Get<Animator>();
+  const std::vector<Mat4> skin = animator.SkinMatricesAt(clip, animator.Length(clip));
+  Grid grid;
+  for (const Ref<MeshRenderer>& renderer : renderers) {
+    if (renderer->model) AddPosed(grid, *renderer, skin, fromWorld * renderer->Object().Matrix());
+  }
+  return std::move(grid).Take();
+}
+
+std::vector<Vec3> LyingFigure(Agent& body, std::string_view clip) {
+  return LyingFigure(body.Object(), std::span(&body.m_listMeshEnemy, 1), clip);
 }
 
 std::optional<Lying> RoomToLie(const Agent& body, const Vec3& from, const Vec3& to, const Quat& facing,
-                               std::span<const Vec3> figure) {
-  const Room room(body, from, figure);
-  for (const Try& place : TriesAround(from, to, facing)) {
+                               std::span<const Vec3> figure, const Leeway& leeway) {
+  const Room room(body, from, figure, leeway.slides);
+  for (const Try& place : TriesAround(from, to, facing, leeway)) {
     const Quat turned = FromYaw(place.turn) * facing;
     if (room.Fits(place.feet, turned)) return Lying{place.feet, turned};
   }
