@@ -132,8 +132,15 @@ const Burst kBursts[] = {
 /// A body lies 5.1 s and then fades; what has lain less than this must still lie.
 constexpr float kSurelyLying = 5;
 
+/// Metres from where its victim fell within which a cut body lies: it may be turned and moved up to 0.9 ahead
+/// and 0.9 aside to lie clear of walls and of those who stand, the hero among them.
+constexpr float kLaidNear = 1.3f;
+/// Metres between the places of the kills: more than twice that, so that a body taken up and laid at another
+/// kill's place never counts as lying at its own.
+constexpr float kKillSpacing = 3;
+
 bool Lies(const Kill& kill) {
-  return kill.body->IsActive() && Distance(kill.body->Position(), kill.place) < 0.01f;
+  return kill.body->IsActive() && Distance(Flat(kill.body->Position()), Flat(kill.place)) < kLaidNear;
 }
 
 /// The bodies of the last kills, as many as the cache holds, lie where their victims fell: a body taken up
@@ -162,8 +169,8 @@ TEST_P(BodyCaches, EveryCriticalKillLeavesABodyThatLiesItsTime) {
       std::vector<Kill> kills;
       for (std::size_t i = 0; i <= gaps.size(); ++i) {
         if (i > 0) RunSeconds(gaps[i - 1]);
-        victim.Object().SetPosition(Hero().Position() +
-                                    Vec3(1.5f * static_cast<float>(i % 8), 0, static_cast<float>(i / 8)));
+        victim.Object().SetPosition(
+            Hero().Position() + kKillSpacing * Vec3(static_cast<float>(i % 4), 0, static_cast<float>(i / 4)));
         kills.push_back(
             {Mission::Instance->GetDeadBody(victim, type), victim.Position(), Time::SinceLevelLoad()});
         ASSERT_TRUE(kills.back().body) << "kill " << i;
