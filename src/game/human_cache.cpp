@@ -121,10 +121,14 @@ void DeadHumanCache::Init() {
   }
 }
 
-Ref<SceneObject> DeadHumanCache::Get(E_DeadBodyType kind) {
+Ref<SceneObject> DeadHumanCache::Get(E_DeadBodyType kind) { return Take(kind, true); }
+
+Ref<SceneObject> DeadHumanCache::GetFree(E_DeadBodyType kind) { return Take(kind, false); }
+
+Ref<SceneObject> DeadHumanCache::Take(E_DeadBodyType kind, bool orOldest) {
   Copies& copies = Cache.at(static_cast<int>(kind));
   Ref<SceneObject> body = TakeFree(copies);
-  if (!body) body = TakeOldest(copies);
+  if (!body && orOldest) body = TakeOldest(copies);
   if (body) MoveToBack(copies, body);
   return body;
 }

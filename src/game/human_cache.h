@@ -50,10 +50,15 @@ struct DeadHumanCache : HumanCache {
   /// holds: when no body of that cut is free, the one out longest is taken up and laid anew. Empty only for a
   /// cache without copies.
   Ref<SceneObject> Get(E_DeadBodyType kind);
+  /// A body of that cut only if one is free: one that lies is never taken up for a body that may not be laid.
+  Ref<SceneObject> GetFree(E_DeadBodyType kind);
   bool Return(SceneObject& body);
 
   std::array<Copies, static_cast<int>(E_DeadBodyType::Max)> Cache;
   Ref<ResourceDeath> m_deathResouce;
+
+ private:
+  Ref<SceneObject> Take(E_DeadBodyType kind, bool orOldest);
 };
 
 /// The cache of that kind among a level's, or null.

@@ -56,13 +56,14 @@ bool LiesClearBy(SceneObject& body, const Agent& victim) {
 }
 
 /// The body of the cut drawn, or, where its pieces would lie through a wall, a rail, a prop or someone who
-/// stands, of the first other cut whose pieces lie clear; the one drawn when none does.
+/// stands, of the first other cut with a free body whose pieces lie clear; the one drawn when none does. A
+/// body that lies is taken up only for the cut drawn, never to be tried and put back.
 Ref<SceneObject> FittingCut(Mission& mission, DeadHumanCache& cache, const Agent& victim,
                             E_DeadBodyType drawn) {
   const Ref<SceneObject> body = cache.Get(drawn);
   if (!body || LiesClearBy(*body, victim)) return body;
   for (const E_DeadBodyType other : OtherCuts(drawn)) {
-    const Ref<SceneObject> instead = cache.Get(other);
+    const Ref<SceneObject> instead = cache.GetFree(other);
     if (!instead) continue;
     if (LiesClearBy(*instead, victim)) {
       mission.ReturnDeadBody(*body);

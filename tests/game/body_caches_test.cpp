@@ -183,6 +183,19 @@ TEST_P(BodyCaches, EveryCriticalKillLeavesABodyThatLiesItsTime) {
   }
 }
 
+// A cut that is only tried, where the one drawn would lie through something, takes no body that lies.
+TEST_P(BodyCaches, ABodyOnlyTriedIsNeverOneThatLies) {
+  for (DeadHumanCache& bodies : Mission::Instance->DeadBodies) {
+    if (bodies.MaxCount <= 0) continue;
+    std::vector<Ref<SceneObject>> lying;
+    for (int i = 0; i < bodies.MaxCount; ++i) lying.push_back(bodies.Get(E_DeadBodyType::Legs));
+    EXPECT_FALSE(bodies.GetFree(E_DeadBodyType::Legs)) << EnumName(bodies.EnemyType);
+    EXPECT_TRUE(std::ranges::all_of(lying, [](const Ref<SceneObject>& body) { return body->IsActive(); }));
+    const bool othersHeld = !bodies.Cache.at(static_cast<int>(E_DeadBodyType::HalfBody)).empty();
+    EXPECT_EQ(bool(bodies.GetFree(E_DeadBodyType::HalfBody)), othersHeld) << EnumName(bodies.EnemyType);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryPlayScene, BodyCaches,
                          testing::Values("level01", "level02", "level03", "level04", "level05", "level06",
                                          "level07", "dojo", "tutorial"));
