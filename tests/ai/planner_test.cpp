@@ -56,7 +56,9 @@ class PlannerTest : public FightTest {
 
   void ClearTheYard() {
     Hero().WriteInitialWorldState();
-    Mission::Instance->ReturnHuman(Mission::Instance->CurrentGameZone->Enemies.back()->Object());
+    for (const Ref<Agent>& enemy : Mission::Instance->CurrentGameZone->Enemies) {
+      if (enemy->IsAlive()) Mission::Instance->ReturnHuman(enemy->Object());
+    }
     RunSeconds(0.6f);
   }
 };
@@ -214,6 +216,36 @@ TEST_F(PlannerTest, AnEnemyStartsNoAttackOnceItsTargetHasFallen) {
     EXPECT_EQ(Logged(LogLevel::Error, " - FAILED , no node "), 0);
     EXPECT_LT(MissionBlackBoard::Instance->LastAttackTime, Time::SinceLevelLoad());
     Hero().BlackBoard.SetHealth(Hero().BlackBoard.MaxHealth);
+    ClearTheYard();
+  }
+}
+
+/// It stands 4 units off on +Z, facing the player, and would walk up to 1.65 units from him. A body whose
+/// centre is within about 0.8 units of that way meets its own; the narrower look ahead sees only 0.4 units
+/// aside.
+TEST_F(PlannerTest, AnEnemyOutOfReachTakesTheTurnToAttackOnlyWithNoBodyOnItsWayUp) {
+  const struct {
+    std::optional<Vec3> body;
+    float distance;
+    bool attacks;
+  } cases[] = {
+      {std::nullopt, 4, true},           // a clear way
+      {Vec3{0.5f, 0, 2.5f}, 4, false},   // half across the way
+      {Vec3{-0.7f, 0, 3.2f}, 4, false},  // at its first steps
+      {Vec3{0.5f, 0, 1.2f}, 4, false},   // where it would stop
+      {Vec3{0.9f, 0, 2.5f}, 4, true},    // passed close by
+      {Vec3{0, 0, 5}, 4, true},          // behind it
+      {Vec3{0.7f, 0, 1}, 1.6f, true},    // within reach it need not walk
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.body
+                     ? fmt::format("a body at ({}, {}), {} units off", row.body->x, row.body->z, row.distance)
+                     : fmt::format("no body, {} units off", row.distance));
+    Agent& enemy = Character(Peasant_Normal, {kHostile, kInCombat}, row.distance);
+    enemy.BlackBoard.Rage = enemy.BlackBoard.RageMax;
+    MissionBlackBoard::Instance->LastAttackTime = Time::SinceLevelLoad() - 10;
+    if (row.body) SpawnDummy(*row.body);
+    EXPECT_EQ(GoalOf(enemy, Goal::E_KILL_TARGET).CalculateGoalRelevancy() > 0, row.attacks);
     ClearTheYard();
   }
 }

@@ -1,5 +1,6 @@
 #include "ai/actions/movement_actions.h"
 
+#include "ai/reach.h"
 #include "platform/math/random.h"
 
 namespace fb {
@@ -78,10 +79,7 @@ ActionTraits GOAPActionGoToMeleeRange::Traits() const {
 }
 
 void GOAPActionGoToMeleeRange::Start() {
-  if (!Board.DesiredTarget) return;
-  // A go-to ends up to 0.3 units short, from where an attack without a lunge could never land.
-  const float reach = Board.WeaponRange - 0.35f;
-  SendTo(Board.DesiredTarget->Position() - Normalized(OffsetToTarget()) * reach, E_MotionType::Sprint);
+  if (Board.DesiredTarget) SendTo(StrikingSpot(Owner, *Board.DesiredTarget), E_MotionType::Sprint);
 }
 
 void CombatMoveAction::Send(E_MoveType way, E_MotionType motion, float distance, float minDistanceToTarget) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ai/mission_black_board.h"
+#include "ai/reach.h"
 #include "game/game.h"
 #include "game/mission.h"
 #include "game/zones/game_zone_baze.h"
@@ -28,6 +29,14 @@ Ref<Agent> AllyInTheWay(Agent& agent, E_Direction direction) {
 bool IsAllyBeforeTarget(Agent& agent) {
   const Ref<Agent> ally = AllyInTheWay(agent, E_Direction::Forward);
   return ally && Distance(ally->Position(), agent.Position()) < agent.BlackBoard.DistanceToTarget;
+}
+
+/// Out of reach it must walk up before it strikes, and a fellow or a wall on that way would stop it short.
+bool CanWalkUpToStrike(Agent& agent) {
+  const Agent& target = *agent.BlackBoard.DesiredTarget;
+  if (IsWithinReach(agent, target)) return true;
+  const Ref<GameZoneBaze> zone = Mission::Instance->CurrentGameZone;
+  return !zone || !IsWayBlocked(agent, StrikingSpot(agent, target), zone->Enemies);
 }
 
 /// It faces its target, is crowded from one side and has ground on the other.
@@ -138,7 +147,8 @@ bool GOAPGoalKillTarget::Applies() const {
   if (!Board.DesiredTarget || !Board.DesiredTarget->IsAlive()) return false;
   if (!IsItsTurn() || Aggression() < kStirring) return false;
   if (!State.GetBool(E_IN_COMBAT_RANGE) || !State.GetBool(E_ATTACK_TARGET)) return false;
-  return Board.WeaponRange >= kLongReach || !IsAllyBeforeTarget(Owner);
+  if (Board.WeaponRange < kLongReach && IsAllyBeforeTarget(Owner)) return false;
+  return CanWalkUpToStrike(Owner);
 }
 
 float GOAPGoalKillTarget::Urge() const { return Aggression() * GetMaxRelevancy(); }
