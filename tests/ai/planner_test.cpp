@@ -250,6 +250,34 @@ TEST_F(PlannerTest, AnEnemyOutOfReachTakesTheTurnToAttackOnlyWithNoBodyOnItsWayU
   }
 }
 
+/// It walks up from 3.5 units off while its target steps back. An enemy's blow closes no distance of its own,
+/// so from out of reach it would cut the air; the player's blow walks the rest.
+TEST_F(PlannerTest, AWalkUpThatEndsOutOfReachEndsAnEnemysPlanButNotThePlayers) {
+  const struct {
+    E_EnemyType character;
+    float stepBack;
+    bool goesOn;
+  } cases[] = {
+      {Peasant_Normal, 0, true}, {Peasant_Normal, 0.5f, false}, {Peasant_Normal, 2, false},
+      {MiniBoss01, 0, true},     {MiniBoss01, 1, false},        {kPlayer, 2, true},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(fmt::format("{}, its target {} units back", EnumName(row.character), row.stepBack));
+    Agent& agent = Character(row.character, {}, 3.5f);
+    for (const Ref<Agent>& each : {Ref<Agent>(&Hero()), Mission::Instance->CurrentGameZone->Enemies.back()})
+      each->BlackBoard.DontUpdate = true;  // Nothing but this step.
+    GOAPAction& approach = *agent.GetAction(E_GOAPAction::gotoMeleeRange);
+    approach.Activate();
+    SceneObject& target = agent.BlackBoard.DesiredTarget->Object();
+    target.SetPosition(target.Position() + Normalized(target.Position() - agent.Position()) * row.stepBack);
+    EXPECT_TRUE(RunUntil([&] { return approach.IsActionComplete() || !approach.ValidateAction(); }, 5));
+    EXPECT_EQ(approach.IsActionComplete(), row.goesOn);
+    EXPECT_EQ(approach.ValidateAction(), row.goesOn);
+    approach.Deactivate();
+    ClearTheYard();
+  }
+}
+
 TEST_F(PlannerTest, FearBacksAnEnemyOffButNotOverAnEdge) {
   Agent& enemy = Character(Peasant_Normal, {kInCombat, {E_ALERTED, true}, {E_AHEAD_OF_ENEMY, true}});
   enemy.BlackBoard.Fear = 50;

@@ -63,10 +63,20 @@ ActionTraits GOAPActionGoTo::Traits() const {
 
 void GOAPActionGoTo::Start() { SendTo(Board.DesiredPosition, E_MotionType::Run); }
 
-bool GOAPActionGoToMeleeRange::ValidateAction() const { return LivingTarget() && !Action.HasFailed(); }
+bool GOAPActionGoToMeleeRange::ValidateAction() const {
+  return LivingTarget() && !Action.HasFailed() && !EndedOutOfReach();
+}
 
 bool GOAPActionGoToMeleeRange::IsActionComplete() const {
-  return Action.HasEnded() || (Action.IsRunning() && Board.DistanceToTarget < Board.WeaponRange * 0.5f);
+  if (Action.HasEnded()) return !EndedOutOfReach();
+  return Action.IsRunning() && Board.DistanceToTarget < Board.WeaponRange * 0.5f;
+}
+
+/// An enemy's blow closes no distance of its own, so after a walk that a body or a wall cut short, or that a
+/// moving target outran, it would only cut the air. The player's blow walks the rest itself.
+bool GOAPActionGoToMeleeRange::EndedOutOfReach() const {
+  return !Board.IsPlayer && Action.HasEnded() && LivingTarget() &&
+         !IsWithinReach(Owner, *Board.DesiredTarget);
 }
 
 void GOAPActionGoToMeleeRange::Deactivate() {
