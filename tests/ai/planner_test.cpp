@@ -250,6 +250,33 @@ TEST_F(PlannerTest, AnEnemyOutOfReachTakesTheTurnToAttackOnlyWithNoBodyOnItsWayU
   }
 }
 
+/// A berserk mini-boss 6 units off on +Z rolls in past a fellow on its way, which the roll thrusts aside, but
+/// not into a rail, which would stop it as it stops a walk.
+TEST_F(PlannerTest, ABerserkMiniBossOutOfReachRollsPastFellowsButNotIntoARail) {
+  const struct {
+    std::string_view name, scenery;
+    std::optional<Vec3> body;
+    bool attacks;
+  } cases[] = {
+      {"a clear way", {}, std::nullopt, true},
+      {"a body on its way", {}, Vec3{0.3f, 0, 3.5f}, true},
+      {"a body where it would stop", {}, Vec3{-0.4f, 0, 2.2f}, true},
+      {"a rail across its way", "Rail: {at: [0, 0.5, 4], BoxCollider: {size: [4, 1, 0.2]}}", std::nullopt,
+       false},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.name);
+    if (!row.scenery.empty()) StartFight(TypePlayer::Samurai, row.scenery);
+    Agent& boss = Character(MiniBoss01, {kHostile, kInCombat}, 6);
+    boss.BlackBoard.Rage = boss.BlackBoard.RageMax;
+    boss.BlackBoard.Berserk = boss.BlackBoard.BerserkMax;
+    MissionBlackBoard::Instance->LastAttackTime = Time::SinceLevelLoad() - 10;
+    if (row.body) SpawnDummy(*row.body);
+    EXPECT_EQ(GoalOf(boss, Goal::E_KILL_TARGET).CalculateGoalRelevancy() > 0, row.attacks);
+    ClearTheYard();
+  }
+}
+
 /// It walks up from 3.5 units off while its target steps back. An enemy's blow closes no distance of its own,
 /// so from out of reach it would cut the air; the player's blow walks the rest.
 TEST_F(PlannerTest, AWalkUpThatEndsOutOfReachEndsAnEnemysPlanButNotThePlayers) {

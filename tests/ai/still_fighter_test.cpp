@@ -36,6 +36,9 @@ const Crowd kCrowds[] = {
   {"Bowman", {{Bowman, {0, 0, 7}}}},
   {"MiniBoss", {{MiniBoss01, {0, 0, 6}}}},
   {"FinalBoss", {{BossDirize, {0, 0, 2.9f}}}},
+  // Its roll carries it in and thrusts fellows aside: the one on its way must not hold it back.
+  {"MiniBossBehindABody", {{MiniBoss01, {0, 0, 6}}, {Peasant_Normal, {0.3f, 0, 3.5f}, kBody}}},
+  {"MiniBossBehindABodyAside", {{MiniBoss01, {4, 0, 4}}, {Peasant_Normal, {2.2f, 0, 2.0f}, kBody}}},
   // The two first in the list would take every turn, and each would walk into the body beside its way.
   {"TheFirstTwoAreBehindBodies", {{Peasant_Easy, {0, 0, 3.1f}}, {Peasant_Easy, {-3.1f, 0, 0}},
                                   {Peasant_Normal, {0.6f, 0, 2.3f}, kBody},

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ai/goap_action.h"
 #include "ai/mission_black_board.h"
 #include "ai/reach.h"
 #include "game/game.h"
@@ -37,6 +38,15 @@ bool CanWalkUpToStrike(Agent& agent) {
   if (IsWithinReach(agent, target)) return true;
   const Ref<GameZoneBaze> zone = Mission::Instance->CurrentGameZone;
   return !zone || !IsWayBlocked(agent, StrikingSpot(agent, target), zone->Enemies);
+}
+
+/// A roll carries its striker in and thrusts fellows aside, though a wall or a rail stops it as it stops a
+/// walk. The planner finds it cheaper than a walk and a blow, and takes it whenever it may.
+bool CanRollIn(Agent& agent) {
+  const GOAPAction* roll = agent.GetAction(E_GOAPAction::attackRoll);
+  if (!roll || !roll->ValidateContextPreconditions(agent)) return false;
+  const Agent& target = *agent.BlackBoard.DesiredTarget;
+  return IsWithinReach(agent, target) || !IsWayBlocked(agent, StrikingSpot(agent, target), {});
 }
 
 /// It faces its target, is crowded from one side and has ground on the other.
@@ -147,6 +157,7 @@ bool GOAPGoalKillTarget::Applies() const {
   if (!Board.DesiredTarget || !Board.DesiredTarget->IsAlive()) return false;
   if (!IsItsTurn() || Aggression() < kStirring) return false;
   if (!State.GetBool(E_IN_COMBAT_RANGE) || !State.GetBool(E_ATTACK_TARGET)) return false;
+  if (CanRollIn(Owner)) return true;
   if (Board.WeaponRange < kLongReach && IsAllyBeforeTarget(Owner)) return false;
   return CanWalkUpToStrike(Owner);
 }
