@@ -56,7 +56,9 @@ class PlannerTest : public FightTest {
 
   void ClearTheYard() {
     Hero().WriteInitialWorldState();
-    Mission::Instance->ReturnHuman(Mission::Instance->CurrentGameZone->Enemies.back()->Object());
+    for (const Ref<Agent>& enemy : Mission::Instance->CurrentGameZone->Enemies) {
+      if (enemy->IsAlive()) Mission::Instance->ReturnHuman(enemy->Object());
+    }
     RunSeconds(0.6f);
   }
 };
@@ -214,6 +216,91 @@ TEST_F(PlannerTest, AnEnemyStartsNoAttackOnceItsTargetHasFallen) {
     EXPECT_EQ(Logged(LogLevel::Error, " - FAILED , no node "), 0);
     EXPECT_LT(MissionBlackBoard::Instance->LastAttackTime, Time::SinceLevelLoad());
     Hero().BlackBoard.SetHealth(Hero().BlackBoard.MaxHealth);
+    ClearTheYard();
+  }
+}
+
+/// It stands 4 units off on +Z, facing the player, and would walk up to 1.65 units from him. A body whose
+/// centre is within about 0.8 units of that way meets its own; the narrower look ahead sees only 0.4 units
+/// aside.
+TEST_F(PlannerTest, AnEnemyOutOfReachTakesTheTurnToAttackOnlyWithNoBodyOnItsWayUp) {
+  const struct {
+    std::optional<Vec3> body;
+    float distance;
+    bool attacks;
+  } cases[] = {
+      {std::nullopt, 4, true},           // a clear way
+      {Vec3{0.5f, 0, 2.5f}, 4, false},   // half across the way
+      {Vec3{-0.7f, 0, 3.2f}, 4, false},  // at its first steps
+      {Vec3{0.5f, 0, 1.2f}, 4, false},   // where it would stop
+      {Vec3{0.9f, 0, 2.5f}, 4, true},    // passed close by
+      {Vec3{0, 0, 5}, 4, true},          // behind it
+      {Vec3{0.7f, 0, 1}, 1.6f, true},    // within reach it need not walk
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.body
+                     ? fmt::format("a body at ({}, {}), {} units off", row.body->x, row.body->z, row.distance)
+                     : fmt::format("no body, {} units off", row.distance));
+    Agent& enemy = Character(Peasant_Normal, {kHostile, kInCombat}, row.distance);
+    enemy.BlackBoard.Rage = enemy.BlackBoard.RageMax;
+    MissionBlackBoard::Instance->LastAttackTime = Time::SinceLevelLoad() - 10;
+    if (row.body) SpawnDummy(*row.body);
+    EXPECT_EQ(GoalOf(enemy, Goal::E_KILL_TARGET).CalculateGoalRelevancy() > 0, row.attacks);
+    ClearTheYard();
+  }
+}
+
+/// A berserk mini-boss 6 units off on +Z rolls in past a fellow on its way, which the roll thrusts aside, but
+/// not into a rail, which would stop it as it stops a walk.
+TEST_F(PlannerTest, ABerserkMiniBossOutOfReachRollsPastFellowsButNotIntoARail) {
+  const struct {
+    std::string_view name, scenery;
+    std::optional<Vec3> body;
+    bool attacks;
+  } cases[] = {
+      {"a clear way", {}, std::nullopt, true},
+      {"a body on its way", {}, Vec3{0.3f, 0, 3.5f}, true},
+      {"a body where it would stop", {}, Vec3{-0.4f, 0, 2.2f}, true},
+      {"a rail across its way", "Rail: {at: [0, 0.5, 4], BoxCollider: {size: [4, 1, 0.2]}}", std::nullopt,
+       false},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.name);
+    if (!row.scenery.empty()) StartFight(TypePlayer::Samurai, row.scenery);
+    Agent& boss = Character(MiniBoss01, {kHostile, kInCombat}, 6);
+    boss.BlackBoard.Rage = boss.BlackBoard.RageMax;
+    boss.BlackBoard.Berserk = boss.BlackBoard.BerserkMax;
+    MissionBlackBoard::Instance->LastAttackTime = Time::SinceLevelLoad() - 10;
+    if (row.body) SpawnDummy(*row.body);
+    EXPECT_EQ(GoalOf(boss, Goal::E_KILL_TARGET).CalculateGoalRelevancy() > 0, row.attacks);
+    ClearTheYard();
+  }
+}
+
+/// It walks up from 3.5 units off while its target steps back. An enemy's blow closes no distance of its own,
+/// so from out of reach it would cut the air; the player's blow walks the rest.
+TEST_F(PlannerTest, AWalkUpThatEndsOutOfReachEndsAnEnemysPlanButNotThePlayers) {
+  const struct {
+    E_EnemyType character;
+    float stepBack;
+    bool goesOn;
+  } cases[] = {
+      {Peasant_Normal, 0, true}, {Peasant_Normal, 0.5f, false}, {Peasant_Normal, 2, false},
+      {MiniBoss01, 0, true},     {MiniBoss01, 1, false},        {kPlayer, 2, true},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(fmt::format("{}, its target {} units back", EnumName(row.character), row.stepBack));
+    Agent& agent = Character(row.character, {}, 3.5f);
+    for (const Ref<Agent>& each : {Ref<Agent>(&Hero()), Mission::Instance->CurrentGameZone->Enemies.back()})
+      each->BlackBoard.DontUpdate = true;  // Nothing but this step.
+    GOAPAction& approach = *agent.GetAction(E_GOAPAction::gotoMeleeRange);
+    approach.Activate();
+    SceneObject& target = agent.BlackBoard.DesiredTarget->Object();
+    target.SetPosition(target.Position() + Normalized(target.Position() - agent.Position()) * row.stepBack);
+    EXPECT_TRUE(RunUntil([&] { return approach.IsActionComplete() || !approach.ValidateAction(); }, 5));
+    EXPECT_EQ(approach.IsActionComplete(), row.goesOn);
+    EXPECT_EQ(approach.ValidateAction(), row.goesOn);
+    approach.Deactivate();
     ClearTheYard();
   }
 }

@@ -4,6 +4,7 @@
 
 #include "ai/agent.h"
 #include "ai/agent_action.h"
+#include "ai/goap_goal.h"
 #include "characters/player/component_player.h"
 #include "game/game.h"
 #include "game/mission.h"
@@ -103,8 +104,13 @@ bool Bot::OwesADeath() const {
 void Bot::Surrender(const Agent& nearest) {
   const Vec3 way = WayTo(nearest.Position());
   hands_.Steer(Length(way) > kThreatRange && !run_.plan.standStill ? way : kZero);
+  // Armour can take all of a plain blow and a dodge all of a great one, while the fighter heals: a blow
+  // that lands and leaves him reeling moves him towards his death as well as one that wounds.
   const float health = Hero().BlackBoard.Health();
-  if (health < std::exchange(ownHealth_, health)) run_.NoteProgress("taking a blow");
+  const GOAPGoal* goal = Hero().CurrentGOAPGoal();
+  const bool reeling = goal && goal->GoalType == E_GOAPGoals::E_REACT_TO_DAMAGE;
+  const bool struck = !std::exchange(reeling_, reeling) && reeling;
+  if (health < std::exchange(ownHealth_, health) || struck) run_.NoteProgress("taking a blow");
 }
 
 void Bot::Replay() {

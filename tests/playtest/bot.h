@@ -50,6 +50,8 @@ class Bot {
   int side_ = 1;
   std::set<std::string> triedSinceDeath_;
   float enemyHealth_ = 0, ownHealth_ = 0;
+  /// Whether the fighter was reeling from a blow at the last beat.
+  bool reeling_ = false;
   int blows_ = 0;
   /// Beats for which an enemy within reach has been winding up.
   int threatAge_ = 0;

@@ -1,5 +1,6 @@
 #include "ai/actions/movement_actions.h"
 
+#include "ai/reach.h"
 #include "platform/math/random.h"
 
 namespace fb {
@@ -62,10 +63,20 @@ ActionTraits GOAPActionGoTo::Traits() const {
 
 void GOAPActionGoTo::Start() { SendTo(Board.DesiredPosition, E_MotionType::Run); }
 
-bool GOAPActionGoToMeleeRange::ValidateAction() const { return LivingTarget() && !Action.HasFailed(); }
+bool GOAPActionGoToMeleeRange::ValidateAction() const {
+  return LivingTarget() && !Action.HasFailed() && !EndedOutOfReach();
+}
 
 bool GOAPActionGoToMeleeRange::IsActionComplete() const {
-  return Action.HasEnded() || (Action.IsRunning() && Board.DistanceToTarget < Board.WeaponRange * 0.5f);
+  if (Action.HasEnded()) return !EndedOutOfReach();
+  return Action.IsRunning() && Board.DistanceToTarget < Board.WeaponRange * 0.5f;
+}
+
+/// An enemy's blow closes no distance of its own, so after a walk that a body or a wall cut short, or that a
+/// moving target outran, it would only cut the air. The player's blow walks the rest itself.
+bool GOAPActionGoToMeleeRange::EndedOutOfReach() const {
+  return !Board.IsPlayer && Action.HasEnded() && LivingTarget() &&
+         !IsWithinReach(Owner, *Board.DesiredTarget);
 }
 
 void GOAPActionGoToMeleeRange::Deactivate() {
@@ -78,10 +89,7 @@ ActionTraits GOAPActionGoToMeleeRange::Traits() const {
 }
 
 void GOAPActionGoToMeleeRange::Start() {
-  if (!Board.DesiredTarget) return;
-  // A go-to ends up to 0.3 units short, from where an attack without a lunge could never land.
-  const float reach = Board.WeaponRange - 0.35f;
-  SendTo(Board.DesiredTarget->Position() - Normalized(OffsetToTarget()) * reach, E_MotionType::Sprint);
+  if (Board.DesiredTarget) SendTo(StrikingSpot(Owner, *Board.DesiredTarget), E_MotionType::Sprint);
 }
 
 void CombatMoveAction::Send(E_MoveType way, E_MotionType motion, float distance, float minDistanceToTarget) {

@@ -54,6 +54,7 @@ class GOAPActionGoToMeleeRange : public GoToAction {
  private:
   ActionTraits Traits() const override;
   void Start() override;
+  bool EndedOutOfReach() const;
 };
 
 /// A move that keeps facing the target.

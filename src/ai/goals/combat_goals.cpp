@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "ai/goap_action.h"
 #include "ai/mission_black_board.h"
+#include "ai/reach.h"
 #include "game/game.h"
 #include "game/mission.h"
 #include "game/zones/game_zone_baze.h"
@@ -28,6 +30,23 @@ Ref<Agent> AllyInTheWay(Agent& agent, E_Direction direction) {
 bool IsAllyBeforeTarget(Agent& agent) {
   const Ref<Agent> ally = AllyInTheWay(agent, E_Direction::Forward);
   return ally && Distance(ally->Position(), agent.Position()) < agent.BlackBoard.DistanceToTarget;
+}
+
+/// Out of reach it must walk up before it strikes, and a fellow or a wall on that way would stop it short.
+bool CanWalkUpToStrike(Agent& agent) {
+  const Agent& target = *agent.BlackBoard.DesiredTarget;
+  if (IsWithinReach(agent, target)) return true;
+  const Ref<GameZoneBaze> zone = Mission::Instance->CurrentGameZone;
+  return !zone || !IsWayBlocked(agent, StrikingSpot(agent, target), zone->Enemies);
+}
+
+/// A roll carries its striker in and thrusts fellows aside, though a wall or a rail stops it as it stops a
+/// walk. The planner finds it cheaper than a walk and a blow, and takes it whenever it may.
+bool CanRollIn(Agent& agent) {
+  const GOAPAction* roll = agent.GetAction(E_GOAPAction::attackRoll);
+  if (!roll || !roll->ValidateContextPreconditions(agent)) return false;
+  const Agent& target = *agent.BlackBoard.DesiredTarget;
+  return IsWithinReach(agent, target) || !IsWayBlocked(agent, StrikingSpot(agent, target), {});
 }
 
 /// It faces its target, is crowded from one side and has ground on the other.
@@ -138,7 +157,9 @@ bool GOAPGoalKillTarget::Applies() const {
   if (!Board.DesiredTarget || !Board.DesiredTarget->IsAlive()) return false;
   if (!IsItsTurn() || Aggression() < kStirring) return false;
   if (!State.GetBool(E_IN_COMBAT_RANGE) || !State.GetBool(E_ATTACK_TARGET)) return false;
-  return Board.WeaponRange >= kLongReach || !IsAllyBeforeTarget(Owner);
+  if (CanRollIn(Owner)) return true;
+  if (Board.WeaponRange < kLongReach && IsAllyBeforeTarget(Owner)) return false;
+  return CanWalkUpToStrike(Owner);
 }
 
 float GOAPGoalKillTarget::Urge() const { return Aggression() * GetMaxRelevancy(); }
