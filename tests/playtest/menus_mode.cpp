@@ -9,7 +9,10 @@
 namespace fb::playtest {
 namespace {
 
-constexpr TypePlayer kSecondClass = TypePlayer::Warrior;
+/// A class that the first start did not unlock, so that it is bought here.
+TypePlayer SecondClass(const Plan& plan) {
+  return plan.fighter == TypePlayer::Warrior ? TypePlayer::TwoHanded : TypePlayer::Warrior;
+}
 
 void PressAll(Hands& hands, std::initializer_list<const char*> buttons) {
   for (const char* button : buttons) hands.Press(button);
@@ -24,7 +27,7 @@ void ChangeOptions(Hands& hands) {
 
 void OutfitSecondClass(Playthrough& run, Hands& hands) {
   hands.Press("Fighters");
-  UnlockAndSelect(run, hands, kSecondClass);
+  UnlockAndSelect(run, hands, SecondClass(run.plan));
   for (const TypeItem slot : kItemSlots) Equip(hands, slot);
   for (std::set<bool> outcomes; outcomes.size() < 2;) outcomes.insert(Forge(run, hands, WeakestItem()));
   UpgradeSkill(hands, TypeSkill::Skill2);
@@ -65,12 +68,11 @@ void RestartAndCompare(Playthrough& run) {
   }
   run.Require(Settings::GetInt(ManagerPlayerPref::Graphics) != 1, "the quality was lost");
   run.Require(language != "English" && Localization::CurrentLanguage() == language, "the language was lost");
-  run.Require(
-      ManagerPlayerPref::ChosenClass() == kSecondClass && !saved.GetDataCharacter(kSecondClass).m_Lock,
-      "the class was lost");
-  run.Require(hat.m_playerEquip == kSecondClass && saved.GetDataItem(TypeItem::Hat) == hat,
-              "the hat was lost");
-  run.Require(saved.GetDataSkill(kSecondClass, TypeSkill::Skill2).LvSkill == 2, "the skill was lost");
+  const TypePlayer second = SecondClass(run.plan);
+  run.Require(ManagerPlayerPref::ChosenClass() == second && !saved.GetDataCharacter(second).m_Lock,
+              "the class was lost");
+  run.Require(hat.m_playerEquip == second && saved.GetDataItem(TypeItem::Hat) == hat, "the hat was lost");
+  run.Require(saved.GetDataSkill(second, TypeSkill::Skill2).LvSkill == 2, "the skill was lost");
   run.Require(Settings::GetInt(ManagerPlayerPref::Gold) == gold, "the gold changed");
   run.Require(Game::IsResumePossible(E_GameType::SinglePlayer), "the story was lost");
 }
