@@ -202,13 +202,15 @@ TEST_F(ScreenFades, TryAgainOnlyDarkensThePictureUntilItIsBlack) {
     Hero().ReceiveEnviromentDamage(1e6f, kZero);
     ASSERT_TRUE(RunUntil([] { return Presses::CanReach(Find("Replay")); }));
     RunSeconds(0.5f);
-    float last = MeanLuma(*RunningEngine().Screenshot());
+    const float deathScreen = MeanLuma(*RunningEngine().Screenshot());
+    float last = deathScreen;
     FingerDown(MiddleOf("Replay"));
     FingerUp(MiddleOf("Replay"));
     // Up to the first frame that is black.
     for (int frame = 1; frame <= 90; ++frame, RunFrames()) {
       const float luma = MeanLuma(*RunningEngine().Screenshot());
       EXPECT_LE(luma, last + kStirOfTheWorld) << "frame " << frame << " after the tap";
+      EXPECT_LE(luma, deathScreen + 2 * kStirOfTheWorld) << "frame " << frame << " after the tap";
       last = luma;
       if (GuiManager::Instance->currentAlpha == 1) break;
     }
