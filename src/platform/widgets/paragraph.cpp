@@ -15,9 +15,10 @@ constexpr char32_t kNoBreakSpace = 0xa0;
 
 bool IsDigit(char32_t letter) { return letter >= '0' && letter <= '9'; }
 
-/// Digits stand alone so that a running number needs no new pictures.
+/// Digits stand alone so that a running number needs no new pictures. A no-break space stands alone as a
+/// space does, in every script, so that the words it ties keep pictures of their own.
 bool StandsAlone(char32_t letter) {
-  return letter <= ' ' || IsDigit(letter) || ScriptOf(letter) == Script::Han;
+  return letter <= ' ' || letter == kNoBreakSpace || IsDigit(letter) || ScriptOf(letter) == Script::Han;
 }
 
 // A dash goes with the word before it: a line that begins with one reads as a list.
@@ -52,13 +53,8 @@ std::span<const Paragraph::Piece> Inked(std::span<const Paragraph::Piece> pieces
   return pieces;
 }
 
-/// Whether it holds words tied together by a no-break space.
-bool HoldsTie(const Paragraph::Piece& piece) {
-  for (std::string_view text = piece.text; !text.empty();) {
-    if (TakeLetter(text) == kNoBreakSpace) return true;
-  }
-  return false;
-}
+/// Whether it is a no-break space, which ties the words on each side of it.
+bool IsTie(const Paragraph::Piece& piece) { return piece.text == "\u00a0"; }
 
 float WidthOf(std::span<const Paragraph::Piece> pieces) {
   float width = 0;
@@ -215,7 +211,7 @@ bool Paragraph::IsLone(std::span<const std::size_t> openings, std::size_t from, 
   const auto isHan = [&](std::size_t opening) {
     return pieces_[openings[opening]].typeface.script == Script::Han;
   };
-  if (to - from == 1) return std::ranges::none_of(Pieces(openings[from], openings[to]), HoldsTie);
+  if (to - from == 1) return std::ranges::none_of(Pieces(openings[from], openings[to]), IsTie);
   return to - from == 2 && isHan(from) && isHan(from + 1);
 }
 

@@ -14,8 +14,7 @@ char32_t TakeLetter(std::string_view& text);
 /// A text cut into pieces that are shaped one by one, and broken into lines. Lengths are in the box's units.
 class Paragraph {
  public:
-  /// A word in one script, a digit, a Chinese character, a space or a line break. Words of one script tied by
-  /// no-break spaces are one piece.
+  /// A word in one script, a digit, a Chinese character, a space, a no-break space or a line break.
   struct Piece {
     bool IsSpace() const { return text == " "; }
 
