@@ -66,7 +66,7 @@ struct SoundDevice {
     alcMakeContextCurrent(context);
   }
 
-  /// Seconds: the device's clock counts the samples that it has mixed.
+  /// Seconds, of the device's clock (what it has mixed) or of its latency (what it has mixed and not played).
   double Ask(ALCenum what) const {
     ALCint64SOFT nanoseconds = 0;
     alcGetInteger64vSOFT(device, what, 1, &nanoseconds);
