@@ -58,8 +58,9 @@ class Playthrough {
 
   const bool draw_;
   LogListener listener_;
-  std::optional<Engine> engine_;
+  /// Before the engine, so that it outlives it and keeps the fades of the game's last close.
   std::optional<SoundRecording> recording_;
+  std::optional<Engine> engine_;
   std::vector<std::string> scenes_;
   std::vector<float> stepMicroseconds_;
   std::set<std::string> pictured_;

@@ -182,23 +182,21 @@ stage() {
 # above it. Once the last step is reached, the progress line stays and what follows, as the last test's failure
 # and the tests' summary, comes below it.
 progress_line() {
-  local label=$1 shown=$1 line width last finished=
+  local label=$1 shown=$1 line width reached=
   width=$(($(tput cols 2>/dev/null </dev/tty || echo 80) - 1))
   printf '%s' "$shown"
   while IFS= read -r line; do
     ! is_chatter "$line" || continue
-    last=
-    ! is_last_step "$line" || last=yes
+    ! is_last_step "$line" || reached=yes
     if is_progress "$line"; then
       shown="$label ${line#"${line%%[! ]*}"}"
-    elif [ -n "$finished$last" ] && [ -n "$shown" ]; then
+    elif [ -n "$reached" ] && [ -n "$shown" ]; then
       printf '\n%s\n' "$line"
       shown=
     else
       printf '\r\e[K%s\n' "$line"
     fi
     printf '\r\e[K%s' "${shown:0:width}"
-    finished=$last
   done
   [ -z "$shown" ] || echo
 }

@@ -66,7 +66,7 @@ struct SoundDevice {
     alcMakeContextCurrent(context);
   }
 
-  /// Seconds: the device's clock counts the samples that it has mixed.
+  /// Seconds, of the device's clock (what it has mixed) or of its latency (what it has mixed and not played).
   double Ask(ALCenum what) const {
     ALCint64SOFT nanoseconds = 0;
     alcGetInteger64vSOFT(device, what, 1, &nanoseconds);
@@ -118,13 +118,20 @@ struct Mixer::Output {
 
   /// Fades every voice out, and waits until the device has played the fades: closed sooner, it cuts them.
   void FadeAway() {
-    for (Voice& voice : voices) voice.FadeOut(Now());
+    const double now = Now();
+    for (Voice& voice : voices) voice.FadeOut(now);
     const auto giveUp = Clock::now() + kLongestFadeAway;
     while (std::ranges::any_of(voices, &Voice::IsBusy) && Clock::now() < giveUp) {
       MixAWhile();
-      for (Voice& voice : voices) voice.Update(Now());
+      Update();
     }
     if (!records) std::this_thread::sleep_for(Unplayed());
+  }
+
+  /// Brings every voice up to the device's clock.
+  void Update() {
+    const double now = Now();
+    for (Voice& voice : voices) voice.Update(now);
   }
 
   /// A device mixes by itself; into memory, only when asked.
@@ -197,8 +204,7 @@ void Mixer::SetMasterGain(float gain) { masterGain_ = gain; }
 void Mixer::Update() {
   if (!output_) return;
   alListenerf(AL_GAIN, masterGain_);
-  const double now = output_->Now();
-  for (Voice& voice : output_->voices) voice.Update(now);
+  output_->Update();
 }
 
 std::vector<float> Mixer::Record(int frames) {
