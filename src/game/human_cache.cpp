@@ -40,9 +40,14 @@ Ref<SceneObject> HandOut(const Ref<SceneObject>& copy) {
   return copy;
 }
 
+/// The first copy on that layer, free or in use, or the end.
+HumanCache::Copies::const_iterator FirstOn(const HumanCache::Copies& copies, int layer) {
+  return std::ranges::find_if(copies,
+                              [layer](const Ref<SceneObject>& copy) { return copy && copy->layer == layer; });
+}
+
 Ref<SceneObject> TakeFree(const HumanCache::Copies& copies) {
-  const auto free = std::ranges::find_if(
-      copies, [](const Ref<SceneObject>& copy) { return copy && copy->layer == HumanCache::cache_free; });
+  const auto free = FirstOn(copies, HumanCache::cache_free);
   return free == copies.end() ? nullptr : HandOut(*free);
 }
 
@@ -50,8 +55,7 @@ Ref<SceneObject> TakeFree(const HumanCache::Copies& copies) {
 /// that has been out longest: hidden already, or the body that has lain longest. Switching it off ends its
 /// fading, which would otherwise give it back while it lies anew.
 Ref<SceneObject> TakeOldest(HumanCache::Copies& copies) {
-  const auto oldest = std::ranges::find_if(
-      copies, [](const Ref<SceneObject>& copy) { return copy && copy->layer == HumanCache::cache_inuse; });
+  const auto oldest = FirstOn(copies, HumanCache::cache_inuse);
   if (oldest == copies.end()) return nullptr;
   (*oldest)->SetActiveWithChildren(false);
   return HandOut(*oldest);

@@ -1,6 +1,6 @@
 #include "game/progression/api_database.h"
 
-#include "game/progression/count.h"
+#include "platform/math/saturated.h"
 #include "platform/render/texture.h"
 #include "platform/scene/content_check.h"
 #include "platform/storage/settings.h"

@@ -3,11 +3,11 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <climits>
 #include <cstring>
 #include <optional>
 
 #include "platform/device/log.h"
+#include "platform/math/saturated.h"
 #include "platform/storage/files.h"
 #include "platform/storage/settings_database.h"
 
@@ -90,7 +90,7 @@ void SetFloat(std::string_view key, float value) { Set<float>(key, value); }
 void SetString(std::string_view key, std::string_view value) { Set<std::string>(key, value); }
 
 int AddInt(std::string_view key, int amount) {
-  const int sum = static_cast<int>(std::clamp<long long>(0LL + GetInt(key) + amount, INT_MIN, INT_MAX));
+  const int sum = SaturatedSum(GetInt(key), amount);
   SetInt(key, sum);
   return sum;
 }

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "game/game.h"
-#include "game/progression/count.h"
 #include "game/progression/manager_player_pref.h"
 #include "platform/audio/audio_source.h"
 #include "platform/math/number_text.h"
 #include "platform/math/random.h"
+#include "platform/math/saturated.h"
 #include "platform/scene/content_check.h"
 #include "platform/storage/settings.h"
 #include "platform/widgets/text.h"
