@@ -206,8 +206,12 @@ std::vector<Vec3> LyingFigure(const SceneObject& figure, std::span<const Ref<Mes
   return std::move(grid).Take();
 }
 
-std::vector<Vec3> LyingFigure(Agent& body, std::string_view clip) {
-  return LyingFigure(body.Object(), std::span(&body.m_listMeshEnemy, 1), clip);
+std::span<const Vec3> LyingFigures::Of(Agent& body, std::string_view clip) {
+  auto found = byClip_.find(clip);
+  if (found == byClip_.end())
+    found =
+        byClip_.emplace(clip, LyingFigure(body.Object(), std::span(&body.m_listMeshEnemy, 1), clip)).first;
+  return found->second;
 }
 
 std::optional<Lying> RoomToLie(const Agent& body, const Vec3& from, const Vec3& to, const Quat& facing,
