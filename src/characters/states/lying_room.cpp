@@ -74,12 +74,14 @@ class Room {
       ring_.push_back(FromYaw(360.0f * i / kRingPoints) * kForward * ring);
   }
 
-  bool Fits(const Vec3& feet, const Quat& facing) const {
-    if (!Reaches(feet)) return false;
-    const Vec3 middle = feet + kUp * kLyingHeight;
-    const auto clear = [&](const Vec3& offset) { return IsClear(middle, feet + offset); };
-    return std::ranges::all_of(ring_, clear) &&
-           std::ranges::all_of(figure_, [&](const Vec3& vertex) { return clear(facing * vertex); });
+  /// Whether the body slides there and its capsule has room where it ends, whichever way it is turned.
+  bool Holds(const Vec3& feet) const {
+    return Reaches(feet) &&
+           std::ranges::all_of(ring_, [&](const Vec3& point) { return IsClear(feet, point); });
+  }
+  /// Whether the figure so turned lies clear there.
+  bool Clears(const Vec3& feet, const Quat& facing) const {
+    return std::ranges::all_of(figure_, [&](const Vec3& vertex) { return IsClear(feet, facing * vertex); });
   }
 
  private:
@@ -99,12 +101,14 @@ class Room {
     });
   }
 
-  /// Whether the point is seen from the middle of the body with nothing between them, and lies in nobody.
-  bool IsClear(const Vec3& middle, const Vec3& point) const {
+  /// Whether the point that far from the feet is seen from the middle of the body with nothing between them,
+  /// and lies in nobody.
+  bool IsClear(const Vec3& feet, const Vec3& offset) const {
+    const Vec3 point = feet + offset;
     for (const Standing& other : standing_) {
       if (other.Depth(point) > 0) return false;
     }
-    return !Physics::Linecast(middle, point, kWallLayer);
+    return !Physics::Linecast(feet + kUp * kLyingHeight, point, kWallLayer);
   }
 
   Vec3 from_;
@@ -121,6 +125,8 @@ struct Try {
   float cost;
   Vec3 feet;
   float turn;
+  /// Numbers the feet: the tries of each turn there share it.
+  int spot;
 };
 
 /// Every place near the slide that the leeway allows, the nearest to where it ends first.
@@ -132,10 +138,11 @@ std::vector<Try> TriesAround(const Vec3& from, const Vec3& to, const Quat& facin
   const int steps = static_cast<int>(std::round((slide + leeway.ahead + leeway.back) / kStep));
   std::vector<Try> tries;
   for (const float turn : kTurns) {
+    int spot = 0;
     for (const float shift : leeway.asides) {
       for (int step = 0; step <= steps; ++step) {
         const Vec3 feet = from + along * (slide + leeway.ahead - step * kStep) + aside * shift;
-        tries.push_back({Distance(feet, end) + std::abs(turn) * leeway.metresADegree, feet, turn});
+        tries.push_back({Distance(feet, end) + std::abs(turn) * leeway.metresADegree, feet, turn, spot++});
       }
     }
   }
@@ -199,16 +206,25 @@ std::vector<Vec3> LyingFigure(const SceneObject& figure, std::span<const Ref<Mes
   return std::move(grid).Take();
 }
 
-std::vector<Vec3> LyingFigure(Agent& body, std::string_view clip) {
-  return LyingFigure(body.Object(), std::span(&body.m_listMeshEnemy, 1), clip);
+std::span<const Vec3> LyingFigures::Of(Agent& body, std::string_view clip) {
+  auto found = byClip_.find(clip);
+  if (found == byClip_.end())
+    found =
+        byClip_.emplace(clip, LyingFigure(body.Object(), std::span(&body.m_listMeshEnemy, 1), clip)).first;
+  return found->second;
 }
 
 std::optional<Lying> RoomToLie(const Agent& body, const Vec3& from, const Vec3& to, const Quat& facing,
                                std::span<const Vec3> figure, const Leeway& leeway) {
   const Room room(body, from, figure, leeway.slides);
-  for (const Try& place : TriesAround(from, to, facing, leeway)) {
+  const std::vector<Try> tries = TriesAround(from, to, facing, leeway);
+  // Whether each spot holds the body, found at the first turn tried there and kept for the others.
+  std::vector<std::optional<bool>> holds(tries.size() / std::size(kTurns));
+  for (const Try& place : tries) {
+    std::optional<bool>& held = holds[place.spot];
+    if (!held) held = room.Holds(place.feet);
     const Quat turned = FromYaw(place.turn) * facing;
-    if (room.Fits(place.feet, turned)) return Lying{place.feet, turned};
+    if (*held && room.Clears(place.feet, turned)) return Lying{place.feet, turned};
   }
   return std::nullopt;
 }

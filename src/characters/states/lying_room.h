@@ -1,7 +1,10 @@
 #pragma once
 
+#include <functional>
+#include <map>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -19,8 +22,16 @@ class SceneObject;
 /// feet first.
 std::vector<Vec3> LyingFigure(const SceneObject& figure, std::span<const Ref<MeshRenderer>> renderers,
                               std::string_view clip);
-/// The same of a character's body.
-std::vector<Vec3> LyingFigure(Agent& body, std::string_view clip);
+
+/// The lying figures of one character's body, each found the first time that its clip is asked for: posing
+/// every vertex of the mesh costs about as much as the search for room, and gives the same at every fall.
+class LyingFigures {
+ public:
+  std::span<const Vec3> Of(Agent& body, std::string_view clip);
+
+ private:
+  std::map<std::string, std::vector<Vec3>, std::less<>> byClip_;
+};
 
 /// Where a body lies and which way it faces.
 struct Lying {

@@ -65,7 +65,7 @@ void AnimStateDeath::Start() {
   const Agent* attacker = Action->Attacker.Get();
   const Vec3 thrown = Transform.Position() + (attacker ? attacker->Forward() : Action->Impuls);
   const Quat facing = attacker ? LookRotation(-attacker->Forward()) : Transform.Rotation();
-  const Lying lying = RoomToLie(Owner, Transform.Position(), thrown, facing, LyingFigure(Owner, clip))
+  const Lying lying = RoomToLie(Owner, Transform.Position(), thrown, facing, Figures.Of(Owner, clip))
                           .value_or(Lying{thrown, facing});
   RotationOk = true;
   if (attacker || lying.facing != facing) BeginSmoothTurn(lying.facing * kForward);
@@ -86,7 +86,7 @@ void AnimStateKnockdown::Start() {
   const std::string_view down = Set().GetKnockdowAnim(E_KnockdownState::Down, Board.WeaponSelected);
   const Vec3 thrown = Transform.Position() + Action->Impuls;
   const Lying lying =
-      RoomToLie(Owner, Transform.Position(), thrown, LookRotation(facing), LyingFigure(Owner, down))
+      RoomToLie(Owner, Transform.Position(), thrown, LookRotation(facing), Figures.Of(Owner, down))
           .value_or(Lying{thrown, LookRotation(facing)});
   BeginTurn(lying.facing * kForward, 500);
   BeginSlide(lying.feet, length * 0.4f);

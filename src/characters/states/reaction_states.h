@@ -1,6 +1,7 @@
 #pragma once
 
 #include "characters/states/anim_state.h"
+#include "characters/states/lying_room.h"
 
 namespace fb {
 
@@ -49,6 +50,8 @@ class AnimStateDeath : public ActionState<AgentActionDeath> {
 
  private:
   void Start() override;
+
+  LyingFigures Figures;
 };
 
 /// Falls, lies and gets up, or dies on the ground.
@@ -69,6 +72,7 @@ class AnimStateKnockdown : public ActionState<AgentActionKnockdown> {
 
   float KnockdownEndTime = 0;
   E_State State = E_State::Start;
+  LyingFigures Figures;
 };
 
 }  // namespace fb

@@ -18,10 +18,11 @@ class Pose {
   void Apply(const Clip& clip, float time, BlendMode mode);
   void MoveTowards(const Pose& other, float share);
   void WriteSkinMatrices(std::span<const Bone> bones, std::vector<Mat4>& matrices) const;
+
+ private:
   /// For each bone, from its own space to the model's: its joint is where it takes the origin.
   void WriteBoneMatrices(std::span<const Bone> bones, std::vector<Mat4>& matrices) const;
 
- private:
   std::vector<BonePose> bones_;
 };
 
