@@ -8,14 +8,18 @@ target_link_libraries(test_support PUBLIC bake test_libraries)
 set_source_files_properties(tests/support/folders.cpp PROPERTIES COMPILE_DEFINITIONS
   "PROJECT_DIR=\"${CMAKE_SOURCE_DIR}\";CONTENT_DIR=\"${FIVEBLADES_CONTENT_DIR}\";PROGRAM_DIR=\"${CMAKE_BINARY_DIR}\"")
 
+function(test_binary name)
+  add_executable(${name} ${ARGN})
+  # Tests take longer to compile than to run.
+  target_compile_options(${name} PRIVATE -O0)
+  target_link_libraries(${name} PRIVATE test_support)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
+endfunction()
+
 foreach(folder platform bake game ai characters ui services app)
   sources_of(files tests/${folder})
   if(files)
-    add_executable(test-${folder} ${files})
-    # Tests take longer to compile than to run.
-    target_compile_options(test-${folder} PRIVATE -O0)
-    target_link_libraries(test-${folder} PRIVATE test_support)
-    gtest_discover_tests(test-${folder} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
+    test_binary(test-${folder} ${files})
   endif()
 endforeach()
 
@@ -26,10 +30,7 @@ target_include_directories(fiveblades-playtest PRIVATE tests)
 target_link_libraries(fiveblades-playtest PRIVATE game)
 
 # The bot's way finding, tried in the game's levels.
-add_executable(test-playtest tests/playtest/path_finder_test.cpp tests/playtest/path_finder.cpp)
-target_compile_options(test-playtest PRIVATE -O0)
-target_link_libraries(test-playtest PRIVATE test_support)
-gtest_discover_tests(test-playtest DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
+test_binary(test-playtest tests/playtest/path_finder_test.cpp tests/playtest/path_finder.cpp)
 
 # Each run is a name and its command line. The sanitizers would take hours over whole stories.
 set(playtests

@@ -29,18 +29,6 @@ bool Meets(const Agent& walker, const Vec3& to, const Agent& other) {
          Radius(walker) + CharacterController::kSkin + Radius(other);
 }
 
-/// A wall, a rail or a prop: the balls ride above what a step climbs, up or down the slope of the way.
-bool MeetsScenery(const Agent& walker, const Vec3& to) {
-  const Vec3 from = walker.Position(), way = to - from;
-  const Vec3 lift = kUp * (CharacterController::kStepHeight + Radius(walker));
-  const float length = Length(Flat(way));
-  for (float along = kProbeStep; along < length + kProbeStep; along += kProbeStep) {
-    const Vec3 center = from + lift + way * (std::min(along, length) / length);
-    if (Physics::OverlapsSolid(center, Radius(walker) - kBrush)) return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 bool IsWithinReach(const Agent& attacker, const Agent& target) {
@@ -52,11 +40,22 @@ Vec3 StrikingSpot(const Agent& attacker, const Agent& target) {
   return target.Position() + toAttacker * (attacker.BlackBoard.WeaponRange - kStrikingDepth);
 }
 
-bool IsWayBlocked(const Agent& walker, const Vec3& to, const std::vector<Ref<Agent>>& others) {
-  const bool meetsBody = std::ranges::any_of(others, [&](const Ref<Agent>& other) {
+bool IsBodyInTheWay(const Agent& walker, const Vec3& to, const std::vector<Ref<Agent>>& others) {
+  return std::ranges::any_of(others, [&](const Ref<Agent>& other) {
     return other && other.Get() != &walker && HasBody(*other) && Meets(walker, to, *other);
   });
-  return meetsBody || MeetsScenery(walker, to);
+}
+
+/// The balls ride above what a step climbs, up or down the slope of the way.
+bool IsSceneryInTheWay(const Agent& walker, const Vec3& to) {
+  const Vec3 from = walker.Position(), way = to - from;
+  const Vec3 lift = kUp * (CharacterController::kStepHeight + Radius(walker));
+  const float length = Length(Flat(way));
+  for (float along = kProbeStep; along < length + kProbeStep; along += kProbeStep) {
+    const Vec3 center = from + lift + way * (std::min(along, length) / length);
+    if (Physics::OverlapsSolid(center, Radius(walker) - kBrush)) return true;
+  }
+  return false;
 }
 
 }  // namespace fb

@@ -18,8 +18,11 @@ bool IsWithinReach(const Agent& attacker, const Agent& target);
 /// range, because a go-to may stop up to 0.3 units short of its point.
 Vec3 StrikingSpot(const Agent& attacker, const Agent& target);
 
-/// Whether the walker's body would meet one of `others`, or scenery, on the straight way to `to`: it would
-/// stop there, short of the point.
-bool IsWayBlocked(const Agent& walker, const Vec3& to, const std::vector<Ref<Agent>>& others);
+/// Whether the walker's body would meet one of `others` on the straight way to `to`: it would stop there,
+/// short of the point.
+bool IsBodyInTheWay(const Agent& walker, const Vec3& to, const std::vector<Ref<Agent>>& others);
+
+/// The same for a wall, a rail or a prop. It feels the way every 0.2 units, so it costs more than the bodies.
+bool IsSceneryInTheWay(const Agent& walker, const Vec3& to);
 
 }  // namespace fb

@@ -61,6 +61,14 @@ class PlannerTest : public FightTest {
     }
     RunSeconds(0.6f);
   }
+
+  /// Whether the enemy, in full rage and with the turn open, would attack with a body standing there.
+  bool TakesTheTurnToAttack(Agent& enemy, const std::optional<Vec3>& body) {
+    enemy.BlackBoard.Rage = enemy.BlackBoard.RageMax;
+    MissionBlackBoard::Instance->LastAttackTime = Time::SinceLevelLoad() - 10;
+    if (body) SpawnDummy(*body);
+    return GoalOf(enemy, Goal::E_KILL_TARGET).CalculateGoalRelevancy() > 0;
+  }
 };
 
 struct PlanCase {
@@ -242,10 +250,7 @@ TEST_F(PlannerTest, AnEnemyOutOfReachTakesTheTurnToAttackOnlyWithNoBodyOnItsWayU
                      ? fmt::format("a body at ({}, {}), {} units off", row.body->x, row.body->z, row.distance)
                      : fmt::format("no body, {} units off", row.distance));
     Agent& enemy = Character(Peasant_Normal, {kHostile, kInCombat}, row.distance);
-    enemy.BlackBoard.Rage = enemy.BlackBoard.RageMax;
-    MissionBlackBoard::Instance->LastAttackTime = Time::SinceLevelLoad() - 10;
-    if (row.body) SpawnDummy(*row.body);
-    EXPECT_EQ(GoalOf(enemy, Goal::E_KILL_TARGET).CalculateGoalRelevancy() > 0, row.attacks);
+    EXPECT_EQ(TakesTheTurnToAttack(enemy, row.body), row.attacks);
     ClearTheYard();
   }
 }
@@ -268,11 +273,8 @@ TEST_F(PlannerTest, ABerserkMiniBossOutOfReachRollsPastFellowsButNotIntoARail) {
     SCOPED_TRACE(row.name);
     if (!row.scenery.empty()) StartFight(TypePlayer::Samurai, row.scenery);
     Agent& boss = Character(MiniBoss01, {kHostile, kInCombat}, 6);
-    boss.BlackBoard.Rage = boss.BlackBoard.RageMax;
     boss.BlackBoard.Berserk = boss.BlackBoard.BerserkMax;
-    MissionBlackBoard::Instance->LastAttackTime = Time::SinceLevelLoad() - 10;
-    if (row.body) SpawnDummy(*row.body);
-    EXPECT_EQ(GoalOf(boss, Goal::E_KILL_TARGET).CalculateGoalRelevancy() > 0, row.attacks);
+    EXPECT_EQ(TakesTheTurnToAttack(boss, row.body), row.attacks);
     ClearTheYard();
   }
 }

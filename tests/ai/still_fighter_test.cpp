@@ -63,7 +63,7 @@ TEST_P(StillFighterTest, IsHurtInTheFirstTurnToAttack) {
   if (!GetParam().scenery.empty()) StartFight(TypePlayer::Samurai, GetParam().scenery);
   Game::Instance->GameDifficulty = E_GameDifficulty::Easy;
   for (const Stand& stand : GetParam().stands)
-    stand.body ? SpawnDummy(stand.at) : Spawn(stand.type, stand.at);
+    stand.body ? SpawnDummy(stand.at, stand.type) : Spawn(stand.type, stand.at);
   int turns = 0;
   float lastTurn = MissionBlackBoard::Instance->LastAttackTime;
   const auto hurt = [&] {

@@ -200,7 +200,7 @@ bool GOAPActionRollToTarget::ValidateContextPreconditions(const Agent&) const {
 }
 
 void GOAPActionRollToTarget::Deactivate() {
-  if (Board.DesiredTarget && SqrLength(OffsetToTarget()) < Board.sqrWeaponRange())
+  if (Board.DesiredTarget && IsWithinReach(Owner, *Board.DesiredTarget))
     State.SetWSProperty(E_IN_WEAPONS_RANGE, true);
 }
 

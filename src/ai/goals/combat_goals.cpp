@@ -32,21 +32,25 @@ bool IsAllyBeforeTarget(Agent& agent) {
   return ally && Distance(ally->Position(), agent.Position()) < agent.BlackBoard.DistanceToTarget;
 }
 
-/// Out of reach it must walk up before it strikes, and a fellow or a wall on that way would stop it short.
-bool CanWalkUpToStrike(Agent& agent) {
-  const Agent& target = *agent.BlackBoard.DesiredTarget;
-  if (IsWithinReach(agent, target)) return true;
-  const Ref<GameZoneBaze> zone = Mission::Instance->CurrentGameZone;
-  return !zone || !IsWayBlocked(agent, StrikingSpot(agent, target), zone->Enemies);
+bool CanRoll(Agent& agent) {
+  const GOAPAction* roll = agent.GetAction(E_GOAPAction::attackRoll);
+  return roll && roll->ValidateContextPreconditions(agent);
 }
 
-/// A roll carries its striker in and thrusts fellows aside, though a wall or a rail stops it as it stops a
-/// walk. The planner finds it cheaper than a walk and a blow, and takes it whenever it may.
-bool CanRollIn(Agent& agent) {
-  const GOAPAction* roll = agent.GetAction(E_GOAPAction::attackRoll);
-  if (!roll || !roll->ValidateContextPreconditions(agent)) return false;
+/// With a short weapon it waits for a fellow before the target, and out of reach a fellow on its way up would
+/// stop its walk short.
+bool IsHeldBackByFellows(Agent& agent) {
+  if (agent.BlackBoard.WeaponRange < kLongReach && IsAllyBeforeTarget(agent)) return true;
   const Agent& target = *agent.BlackBoard.DesiredTarget;
-  return IsWithinReach(agent, target) || !IsWayBlocked(agent, StrikingSpot(agent, target), {});
+  if (IsWithinReach(agent, target)) return false;
+  const Ref<GameZoneBaze> zone = Mission::Instance->CurrentGameZone;
+  return zone && IsBodyInTheWay(agent, StrikingSpot(agent, target), zone->Enemies);
+}
+
+/// A wall or a rail on the way up stops a walk and a roll alike.
+bool CanComeWithinReach(Agent& agent) {
+  const Agent& target = *agent.BlackBoard.DesiredTarget;
+  return IsWithinReach(agent, target) || !IsSceneryInTheWay(agent, StrikingSpot(agent, target));
 }
 
 /// It faces its target, is crowded from one side and has ground on the other.
@@ -157,9 +161,9 @@ bool GOAPGoalKillTarget::Applies() const {
   if (!Board.DesiredTarget || !Board.DesiredTarget->IsAlive()) return false;
   if (!IsItsTurn() || Aggression() < kStirring) return false;
   if (!State.GetBool(E_IN_COMBAT_RANGE) || !State.GetBool(E_ATTACK_TARGET)) return false;
-  if (CanRollIn(Owner)) return true;
-  if (Board.WeaponRange < kLongReach && IsAllyBeforeTarget(Owner)) return false;
-  return CanWalkUpToStrike(Owner);
+  // A roll carries its striker in and thrusts fellows aside. The planner finds it cheaper than a walk and a
+  // blow, and takes it whenever it may.
+  return (CanRoll(Owner) || !IsHeldBackByFellows(Owner)) && CanComeWithinReach(Owner);
 }
 
 float GOAPGoalKillTarget::Urge() const { return Aggression() * GetMaxRelevancy(); }
